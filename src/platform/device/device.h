@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/async/event.h"
+#include "platform/async/object.h"
+
+namespace platform {
+
+// Facts about the machine. Injected as Ref<DeviceInfo>.
+struct DeviceInfo {
+  std::string uniqueId;  // Stable for one data folder.
+  std::string model;
+  std::string operatingSystem;
+  std::string systemLanguage = "English";  // In English, or "Unknown".
+};
+
+// What happens to the application as a whole. Injected as Ref<AppLifecycle>.
+class AppLifecycle : public virtual Object {
+ public:
+  Event<bool> OnPause;  // True when the window is minimised, false when it comes back.
+  Event<bool> OnFocus;
+  Event<> OnQuit;  // Once, while the scene and every service still exist.
+};
+
+class IScreen : public virtual Object {
+ public:
+  virtual void SetSleepAllowed(bool allowed) = 0;  // True leaves it to the system's own setting.
+  virtual bool IsSleepAllowed() const = 0;
+  virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+  virtual int GetTargetFrameRate() const = 0;  // 0 until it is set: the display's own rate.
+};
+
+class IUrlOpener : public virtual Object {
+ public:
+  // Hands an http, https or mailto URL to the player's browser or mail program. Any other is logged and ignored.
+  virtual void OpenUrl(std::string_view url) = 0;
+};
+
+enum class HapticEffect {
+  Selection,
+  Success,
+  Warning,
+  Failure,
+  LightImpact,
+  MediumImpact,
+  HeavyImpact,
+  RigidImpact,
+  SoftImpact,
+  None
+};
+
+class IHaptics : public virtual Object {
+ public:
+  virtual void Play(HapticEffect effect) = 0;
+};
+
+}  // namespace platform
