@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace contracts {
+using namespace core;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace core {
+using namespace framework;
+}
