@@ -6,7 +6,7 @@ namespace platform {
 
 enum class BuildType { Debug, Production };
 
-// What a deployment decides. Injected as Ref<AppSettings>. Never log a token.
+/// What a deployment decides. Injected as Ref<AppSettings>. Never log a token.
 struct AppSettings {
   std::string backendUrl;  // Absolute, and ends with "/".
   std::string appId;

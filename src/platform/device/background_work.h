@@ -10,15 +10,15 @@
 
 namespace platform {
 
-// Runs slow work, such as reading and decoding, off the main thread:
-//   auto image = co_await work->Run([bytes] { return Decode(bytes); });
-// A job may touch only what it captured: no nodes, tasks or events. It is destroyed on the main thread. Its result, or
-// its exception, arrives at the start of a later frame.
+/// Runs slow work, such as reading and decoding, off the main thread:
+///   auto image = co_await work->Run([bytes] { return Decode(bytes); });
+/// A job may touch only what it captured: no nodes, tasks or events. It is destroyed on the main thread. Its result, or
+/// its exception, arrives at the start of a later frame.
 class IBackgroundWork : public virtual Object {
  public:
   virtual Task<> Perform(std::function<void()> job) = 0;
 
-  // Completes the jobs that have finished. The engine calls it once a frame.
+  /// Completes the jobs that have finished. The engine calls it once a frame.
   virtual void Poll() = 0;
 
   template <class Job, class Result = std::invoke_result_t<Job&>>
@@ -33,10 +33,10 @@ class IBackgroundWork : public virtual Object {
   }
 };
 
-// A few threads. Destroying it waits for the jobs that are running and drops the rest.
+/// A few threads. Destroying it waits for the jobs that are running and drops the rest.
 Ref<IBackgroundWork> MakeThreadedWork();
 
-// No threads: Poll runs the waiting jobs in order, so that a run can be repeated.
+/// No threads: Poll runs the waiting jobs in order, so that a run can be repeated.
 Ref<IBackgroundWork> MakeSimulatedWork();
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The calendar clock. It can jump; for how long something takes, use the loop's game time.
+/// The calendar clock. It can jump; for how long something takes, use the loop's game time.
 class IClock : public virtual Object {
  public:
   using TimePoint = std::chrono::sys_time<std::chrono::microseconds>;
@@ -24,7 +24,7 @@ class SystemClock : public IClock {
   std::chrono::seconds LocalOffset() const override;
 };
 
-// Stands still until it is moved. Its time zone is UTC.
+/// Stands still until it is moved. Its time zone is UTC.
 class VirtualClock : public IClock {
  public:
   TimePoint UtcNow() const override { return now; }

@@ -3,25 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/async/event.h"
 #include "platform/async/object.h"
 
 namespace platform {
 
-// Facts about the machine. Injected as Ref<DeviceInfo>.
+/// Facts about the machine. Injected as Ref<DeviceInfo>.
 struct DeviceInfo {
   std::string uniqueId;  // Stable for one data folder.
   std::string model;
   std::string operatingSystem;
   std::string systemLanguage = "English";  // In English, or "Unknown".
-};
-
-// What happens to the application as a whole. Injected as Ref<AppLifecycle>.
-class AppLifecycle : public virtual Object {
- public:
-  Event<bool> OnPause;  // True when the window is minimised, false when it comes back.
-  Event<bool> OnFocus;
-  Event<> OnQuit;  // Once, while the scene and every service still exist.
 };
 
 class IScreen : public virtual Object {
@@ -34,7 +25,7 @@ class IScreen : public virtual Object {
 
 class IUrlOpener : public virtual Object {
  public:
-  // Hands an http, https or mailto URL to the player's browser or mail program. Any other is logged and ignored.
+  /// Hands an http, https or mailto URL to the player's browser or mail program. Any other is logged and ignored.
   virtual void OpenUrl(std::string_view url) = 0;
 };
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Small texts that outlast the run.
+/// Small texts that outlast the run.
 class IKeyValueStore : public virtual Object {
  public:
   virtual std::optional<std::string> GetString(std::string_view key) const = 0;
@@ -17,7 +17,7 @@ class IKeyValueStore : public virtual Object {
   virtual void Remove(std::string_view key) = 0;
 };
 
-// One file for each key, in "prefs": damage to one costs no other.
+/// One file for each key, in "prefs": damage to one costs no other.
 class FileKeyValueStore : public IKeyValueStore {
  public:
   explicit FileKeyValueStore(Ref<IFileSystem> files) : files(std::move(files)) {}

@@ -8,7 +8,7 @@
 #include "platform/async/task.h"
 #include "platform/text/text_pairs.h"
 
-// The outside services that the game reports to or hears from.
+/// The outside services that the game reports to or hears from.
 
 namespace platform {
 
@@ -23,7 +23,7 @@ class IPushService : public virtual Object {
 
   virtual void ClearDeliveredNotifications() = 0;
 
-  // Asks for the device's token, which arrives through OnTokenReceived on a later frame.
+  /// Asks for the device's token, which arrives through OnTokenReceived on a later frame.
   virtual void Register() = 0;
 };
 
@@ -68,7 +68,7 @@ class ISocialService : public virtual Object {
   virtual void LogAppEvent(std::string_view name, const TextPairs& parameters) = 0;
 };
 
-// The lines and keys that would go with a crash report.
+/// The lines and keys that would go with a crash report.
 class ICrashLog : public virtual Object {
  public:
   virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;

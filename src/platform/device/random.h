@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Chance for the looks of things: outcomes come from the backend. Not for secrets.
+/// Chance for the looks of things: outcomes come from the backend. Not for secrets.
 class IRandom : public virtual Object {
  public:
   virtual uint64_t NextBits() = 0;
@@ -17,7 +17,7 @@ class IRandom : public virtual Object {
   std::string NextUuid();  // Lower case, 8-4-4-4-12.
 };
 
-// One seed gives one sequence, on every machine.
+/// One seed gives one sequence, on every machine.
 class SeededRandom : public IRandom {
  public:
   explicit SeededRandom(uint64_t seed) : state(seed) {}

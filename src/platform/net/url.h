@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The pieces of an absolute URL.
+/// The pieces of an absolute URL.
 struct Url {
   std::string scheme;  // Lower case.
   std::string host;    // Lower case; an IPv6 address keeps its brackets.
@@ -16,10 +16,10 @@ struct Url {
   bool IsLoopback() const;
 };
 
-// True for https anywhere, and for plain http to this machine.
+/// True for https anywhere, and for plain http to this machine.
 bool IsFetchableUrl(std::string_view url);
 
-// Percent-encodes every byte but letters, digits and "-._~". A space becomes "%20".
+/// Percent-encodes every byte but letters, digits and "-._~". A space becomes "%20".
 std::string EscapeUrl(std::string_view text);
 
 }  // namespace platform

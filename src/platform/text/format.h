@@ -10,15 +10,15 @@
 
 #include "platform/text/culture.h"
 
-// Composite formatting: Format("{0:D2}:{1:D2} left", minutes, seconds).
-//
-// A placeholder is {index[,width][:format]}; "{{" and "}}" are braces; a negative width pads on the right.
-// Formats for numbers:
-//   none     every digit of an integer; a float with up to 7 significant digits, a double with up to 15
-//   D, D2    an integer, padded with zeros
-//   N0, N2   grouped in thousands, with that many decimals (F0, F2: not grouped)
-//   #,##0.0# a pattern: 0 is a digit that always shows, # one that shows when it counts, a comma turns grouping on
-// Rounding is half away from zero. Formats may come from the backend: a bad one throws FormatError.
+/// Composite formatting: Format("{0:D2}:{1:D2} left", minutes, seconds).
+///
+/// A placeholder is {index[,width][:format]}; "{{" and "}}" are braces; a negative width pads on the right.
+/// Formats for numbers:
+///   none     every digit of an integer; a float with up to 7 significant digits, a double with up to 15
+///   D, D2    an integer, padded with zeros
+///   N0, N2   grouped in thousands, with that many decimals (F0, F2: not grouped)
+///   #,##0.0# a pattern: 0 is a digit that always shows, # one that shows when it counts, a comma turns grouping on
+/// Rounding is half away from zero. Formats may come from the backend: a bad one throws FormatError.
 
 namespace platform {
 
@@ -27,7 +27,7 @@ class FormatError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// A number or a text, borrowed for the length of one call.
+/// A number or a text, borrowed for the length of one call.
 struct FormatArgument {
   FormatArgument(std::signed_integral auto number) : value(int64_t{number}) {}
   FormatArgument(std::unsigned_integral auto number) : value(uint64_t{number}) {}
@@ -48,7 +48,7 @@ std::string Format(const Culture& culture, std::string_view format, const auto&.
   return FormatList(culture, format, {FormatArgument(arguments)...});
 }
 
-// In the current culture.
+/// In the current culture.
 std::string Format(std::string_view format, const auto&... arguments) {
   return FormatList(Culture::Current(), format, {FormatArgument(arguments)...});
 }

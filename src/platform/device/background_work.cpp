@@ -1,0 +1,107 @@
+#include "platform/device/background_work.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct WaitingJob {
+  std::function<void()> work;
+  CompletionSource<> completion;
+  std::exception_ptr error;
+
+  void Run() {
+    try {
+      work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+
+  void Report() {
+    if (error) {
+      completion.TryFail(error);
+    } else {
+      completion.TryComplete();
+    }
+  }
+};
+
+class SimulatedWork : public IBackgroundWork {
+ public:
+  Task<> Perform(std::function<void()> job) override {
+    waiting.push_back({std::move(job)});
+    return waiting.back().completion.GetTask();
+  }
+
+  void Poll() override {
+    for (WaitingJob& job : std::exchange(waiting, {})) {
+      job.Run();
+      job.Report();
+    }
+  }
+
+ private:
+  std::vector<WaitingJob> waiting;
+};
+
+class ThreadedWork : public IBackgroundWork {
+ public:
+  ThreadedWork() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+  }
+
+  Task<> Perform(std::function<void()> job) override {
+    const std::lock_guard lock(mutex);
+    waiting.push_back(std::make_unique<WaitingJob>(std::move(job)));
+    wake.notify_one();
+    return waiting.back()->completion.GetTask();
+  }
+
+  void Poll() override {
+    std::unique_lock lock(mutex);
+    const auto done = std::exchange(finished, {});
+    lock.unlock();
+    for (const auto& job : done) job->Report();
+  }
+
+ private:
+  // Only the pointer to a job crosses threads: its task and its captures are the main thread's to touch.
+  void Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
+      std::unique_ptr<WaitingJob> job = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      job->Run();
+      lock.lock();
+      finished.push_back(std::move(job));
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<std::unique_ptr<WaitingJob>> waiting;
+  std::vector<std::unique_ptr<WaitingJob>> finished;
+  std::vector<std::jthread> threads;  // Last, so that they stop before the rest goes.
+};
+
+}  // namespace
+
+Ref<IBackgroundWork> MakeThreadedWork() {
+  return Make<ThreadedWork>();
+}
+
+Ref<IBackgroundWork> MakeSimulatedWork() {
+  return Make<SimulatedWork>();
+}
+
+}  // namespace platform
