@@ -1,0 +1,16 @@
+"""The one error of the content build."""
+
+from contextlib import contextmanager
+
+
+class ContentError(Exception):
+    """A mistake in the sources, worded for their author."""
+
+
+@contextmanager
+def inside(place):
+    """Puts a file's or an entry's name in front of the errors raised within."""
+    try:
+        yield
+    except (ContentError, OSError, ValueError, SyntaxError) as error:
+        raise ContentError(f"{place}: {error}") from None
