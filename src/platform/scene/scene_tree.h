@@ -48,6 +48,10 @@ class SceneTree : public virtual Object {
 
   /// Raised once when the application quits, while everything still works. Nodes are then freed without hooks.
   Event<> OnQuit;
+  /// Raised when the window comes back to the front; game time may have stood still meanwhile.
+  Event<> OnFocusGained;
+  /// Raised when a new scene has begun, before anything is put into it.
+  Event<> OnSceneChanged;
 
  private:
   friend class Component;
