@@ -170,6 +170,15 @@ void ReadAt(auto place, const Json& json, T& value, JsonContext& context) {
   }
 }
 
+template <class Collection>
+void Append(Collection& collection, typename Collection::value_type item) {
+  if constexpr (requires { collection.push_back(std::move(item)); }) {
+    collection.push_back(std::move(item));
+  } else {
+    collection.insert(std::move(item));
+  }
+}
+
 size_t ReadEnum(const Json& json, std::span<const std::string_view> names);
 float ReadFloat(const Json& json);
 std::string ReadText(const Json& json);
@@ -259,7 +268,7 @@ struct JsonCodec<List> {
     for (const Json& source : json.Items()) {
       typename List::value_type item{};
       detail::ReadAt(index++, source, item, context);
-      list.insert(list.end(), std::move(item));
+      detail::Append(list, std::move(item));
     }
   }
 
@@ -291,7 +300,7 @@ struct JsonCodec<Map> {
       typename Map::value_type::second_type value{};
       detail::ReadAt(std::string_view(member.key), Json(member.key), key, context);
       detail::ReadAt(std::string_view(member.key), member.value, value, context);
-      map.insert(map.end(), {std::move(key), std::move(value)});
+      detail::Append(map, {std::move(key), std::move(value)});
     }
   }
 
