@@ -4,7 +4,10 @@
 
 namespace platform::detail {
 
-EventBase::EventBase(EventBase&& other) noexcept : subscriptions(std::move(other.subscriptions)), lastId(other.lastId) {
+EventBase::EventBase(EventBase&& other) noexcept
+    : templateBindings(std::move(other.templateBindings)),
+      subscriptions(std::move(other.subscriptions)),
+      lastId(other.lastId) {
   if (subscriptions) Retain();
 }
 

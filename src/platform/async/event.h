@@ -12,6 +12,8 @@ namespace platform {
 /// Names one subscription of one event; the way to remove a lambda.
 enum class SubscriptionId : uint64_t { None };
 
+struct EventBindings;
+
 namespace detail {
 
 class EventBase : private Retainer {
@@ -26,6 +28,9 @@ class EventBase : private Retainer {
   bool Unsubscribe(SubscriptionId id);
   bool UnsubscribeAll(const Object* owner);
   bool Clear();
+
+  /// The subscriptions that a template made, which a live copy makes again.
+  std::shared_ptr<const EventBindings> templateBindings;
 
  protected:
   struct Subscription {

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Node;
+struct ComponentType;
 
 /// A behaviour or a look on a node. The node owns it; everybody else holds a `Handle`. An error that leaves a hook is
 /// logged, and the frame goes on.
@@ -14,6 +15,9 @@ class Component : public Destructible {
  public:
   /// Not to be called from the constructor.
   Node& GetNode() const;
+
+  /// Null unless it came from a template.
+  const ComponentType* GetType() const { return type; }
 
   bool IsEnabled() const { return enabled; }
   void SetEnabled(bool enable);
@@ -44,6 +48,7 @@ class Component : public Destructible {
  private:
   friend class Node;
   friend class SceneTree;
+  friend Component& AddComponentOfType(Node& node, const ComponentType& type);
 
   enum Phase { kUpdate, kAnimate, kLayout, kPhaseCount };
 
@@ -54,6 +59,7 @@ class Component : public Destructible {
   void CallHook(void (Component::*hook)());
 
   Node* node = nullptr;
+  const ComponentType* type = nullptr;
   bool enabled = true;
   bool created = false;
   bool started = false;

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class Container;
 class SceneTree;
 
 /// The design size of the screen in pixels, and the scale of world space, whose origin is the screen's centre.
@@ -32,6 +33,10 @@ class Node final : public Destructible {
 
   /// The names from the top of the scene down to this node, joined by "/".
   std::string GetPath() const;
+
+  /// The container through which this node, or else its nearest such ancestor, was instantiated; or null.
+  const Ref<Container>& GetContainer() const { return container || !parent ? container : parent->GetContainer(); }
+  void SetContainer(Ref<Container> origin) { container = std::move(origin); }
 
   /// Takes effect at the end of the frame, for the whole subtree.
   void Destroy();
@@ -199,6 +204,7 @@ class Node final : public Destructible {
   Node* parent = nullptr;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
+  Ref<Container> container;
 
   Vec2 position;
   Vec2 scale{1, 1};

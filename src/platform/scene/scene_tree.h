@@ -46,6 +46,9 @@ class SceneTree : public virtual Object {
   void DestroyDoomed();
   void Layout() { RunPhase(Component::kLayout, 0); }
 
+  /// Raised by `LoadScene`, with the name, when the new scene is awake.
+  Event<std::string> OnSceneLoaded;
+
   /// Raised once when the application quits, while everything still works. Nodes are then freed without hooks.
   Event<> OnQuit;
   /// Raised when the window comes back to the front; game time may have stood still meanwhile.

@@ -6,7 +6,6 @@
 
 namespace platform {
 
-class Container;
 struct TemplateNode;
 
 /// A tree of nodes with components, read from a `.template.json` (see docs/content.md). It was checked when it was
@@ -27,8 +26,9 @@ class Template final : public Asset {
     return static_cast<bool>(sample->GetComponent<T>());
   }
 
-  /// Builds a copy, named `name`, without waking it. `Instantiate` is the usual way.
-  Handle<Node> BuildDormant(SceneTree& tree, const std::string& name, const Handle<Node>& parent) const;
+  /// What `Instantiate` does, with the copy's tree and name given.
+  Handle<Node> Build(SceneTree& tree, const std::string& name, const Ref<Container>& container,
+                     const Handle<Node>& parent) const;
 
  private:
   std::shared_ptr<const TemplateNode> root;
