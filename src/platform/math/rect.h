@@ -23,6 +23,11 @@ struct Rect {
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
   }
 
+  Rect Union(const Rect& other) const {
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+  }
+
   bool operator==(const Rect&) const = default;
 };
 

@@ -8,6 +8,7 @@ namespace platform {
 
 class Node;
 struct ComponentType;
+class Visual;
 
 /// A behaviour or a look on a node. The node owns it; everybody else holds a `Handle`. An error that leaves a hook is
 /// logged, and the frame goes on.
@@ -27,6 +28,9 @@ class Component : public Destructible {
 
   /// Removes this component alone, at the end of the frame. `GetNode().Destroy()` removes the whole object.
   void DestroyComponent();
+
+  /// Not null for what takes part in drawing, which asks every component every frame.
+  virtual Visual* AsVisual() { return nullptr; }
 
  protected:
   /// Once, when the fields of the whole new object are filled and injected; also on an inactive node.

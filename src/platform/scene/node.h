@@ -110,6 +110,9 @@ class Node final : public Destructible {
   Vec2 GetAnchorMax() const { return anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
 
+  /// Where the position is measured from, in the parent's space.
+  Vec2 AnchorPoint() const;
+
   /// The point of the rectangle, as a fraction, that is this node's origin.
   Vec2 GetPivot() const { return pivot; }
   void SetPivot(Vec2 newPivot);
@@ -197,7 +200,6 @@ class Node final : public Destructible {
   void RefreshComponents();
   void Invalidate();
   void Recompute() const;
-  Vec2 AnchorPoint() const;
 
   SceneTree& tree;
   std::string name;
