@@ -1,5 +1,7 @@
 """Colours and gradients. A colour is "#rrggbb[aa]" or the name of a palette."""
 
+import colorsys
+
 from errors import ContentError
 
 # Light, main and dark tone.
@@ -49,7 +51,11 @@ def light(color):
 
 
 def dark(color):
-    return PALETTES[color][2] if color in PALETTES else mix(color, "#0c0020", 0.5)
+    if color in PALETTES:
+        return PALETTES[color][2]
+    # Lowering the lightness keeps a pale colour rich, where mixing in black would turn it grey.
+    hue, lightness, saturation = colorsys.rgb_to_hls(*(channel / 255 for channel in _channels(color)[:3]))
+    return _hex([round(part * 255) for part in colorsys.hls_to_rgb(hue, lightness * 0.55, saturation * 0.85)] + [255])
 
 
 def ink(color):
