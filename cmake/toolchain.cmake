@@ -16,6 +16,7 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>") # thin archive
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wno-deprecated-declarations) # libstdc++ 12 trips it in its own std::stable_sort
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
