@@ -54,8 +54,14 @@ Ref<Template> MakeTemplate(TemplateNode root, const AssetContext& context) {
 void AddContentKinds(AssetLibrary& library, Ref<const ComponentRegistry> registry) {
   library.AddKind("template", [registry](AssetSource source) -> AssetFinisher {
     const std::string name = source.key.substr(source.key.rfind('/') + 1);
-    return [registry, name, json = Json::Parse(source.bytes)](AssetContext& context) {
-      return MakeTemplate(ReadTemplate(json, name, *registry, context), context);
+    Json json = Json::Parse(source.bytes);
+    const Json* abstract = json.Find("abstract");
+    const bool isAbstract = abstract && abstract->AsBool();
+    if (abstract) json.Remove("abstract");
+    return [registry, name, isAbstract, json = std::move(json)](AssetContext& context) {
+      TemplateNode root = ReadTemplate(json, name, *registry, context);
+      if (isAbstract) return Make<Template>(std::make_shared<TemplateNode>(std::move(root)), nullptr, nullptr);
+      return MakeTemplate(std::move(root), context);
     };
   });
   library.AddKind("config", [registry](AssetSource source) -> AssetFinisher {

@@ -78,6 +78,7 @@ const std::string& Template::GetRootName() const {
 
 Handle<Node> Template::Build(SceneTree& tree, const std::string& name, const Ref<Container>& container,
                              const Handle<Node>& parent) const {
+  if (IsAbstract()) throw std::logic_error("the template \"" + root->name + "\" is abstract: extend it");
   AssetContext assets([this](const std::string& dependency) { return GetDependency(dependency); });
   assets.strict = false;  // checked at load
   const Handle<Node> node = tree.CreateDormantNode(name, parent);

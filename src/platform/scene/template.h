@@ -18,6 +18,9 @@ class Template final : public Asset {
   const std::string& GetRootName() const;
   const TemplateNode& GetRoot() const { return *root; }
 
+  /// With `"abstract": true` it can only be extended, and may name what those who extend it add. It has no sample.
+  bool IsAbstract() const { return !sample; }
+
   /// A copy that is never injected and never wakes, outside the scene: for reading the template's own fields and sizes.
   const Node& GetSample() const { return *sample; }
 
