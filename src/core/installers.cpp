@@ -1,0 +1,90 @@
+#include "core/installers.h"
+
+#include "core/analytics/analytics_managers.h"
+#include "core/backend/services.h"
+#include "core/payments/payment_worker.h"
+#include "core/payments/receipt_validators.h"
+#include "core/providers/log_sinks.h"
+#include "core/support/support_worker.h"
+#include "core/triggers/triggers.h"
+#include "framework/numbers/number_formatter.h"
+#include "platform/scene/component_registry.h"
+
+namespace core {
+
+void GameCoreModuleGlobalInstaller::RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+void GameCoreModuleGlobalInstaller::InstallBindings() {
+  Declare<OnSessionStorageChangedSignal, OnTriggerFiredSignal>();
+  GlobalInstallerBase::InstallBindings();
+
+  Export<IAppBuildConfigurationProvider, IAppVersionProvider, IAppIdProvider, IAppDebugProvider>();
+
+  Export<BackendActions, IBackendApiWorker, IBackendTokenProvider, IFormBuilder>();
+  Export<IBackendAppTokenManager, IBackendUserDataManager, IBackendAppInfoManager>();
+  ExportShared<IBackendAppInfoService, IBackendExternalContentService>();
+  const auto engineLog = BackendActions::Reporting::EngineLog;
+  BindFromResolveGetter<BackendActions>(engineLog).WithId(engineLog);
+
+  Export<INumberFormatter>();
+  for (const auto type : {NumberFormatterType::Raw, NumberFormatterType::Short, NumberFormatterType::Commas}) {
+    BindFromResolveGetter<INumberFormatter>(type).WithId(type);
+  }
+
+  Export<IPaymentWorker, IAnalyticsManager, ISupportWorker>();
+  container->Bind<IAnalyticsManager, AttributionAnalyticsManager>().WithId(AnalyticsTarget::attribution);
+  container->Bind<IAnalyticsManager, SocialAnalyticsManager>().WithId(AnalyticsTarget::social);
+}
+
+void GameCoreModuleInstaller::InstallBindings() {
+  BindProviders();
+  BindDebugProviders();
+  BindBackend();
+  BindFormatters();
+  BindPayments();
+  BindOutsideServices();
+}
+
+void GameCoreModuleInstaller::BindProviders() {
+  container->Bind<IAppIdProvider, AppIdProvider>();
+  container->Bind<IAppBuildConfigurationProvider, AppBuildConfigurationProvider>();
+  container->Bind<IAppVersionProvider, AppVersionProvider>();
+}
+
+void GameCoreModuleInstaller::BindDebugProviders() {
+  container->Bind<IAppDebugProvider, AppDebugProvider>().Shared();
+  container->Bind<IAppDebugProviderWorker, CrashReportDebugProviderWorker>();
+}
+
+void GameCoreModuleInstaller::BindBackend() {
+  container->Bind<IBackendDomainProvider, BackendDomainProvider>().Shared();
+  container->Bind<IBackendApiWorker, BackendApiWorker>();
+  container->Bind<IBackendTokenProvider, BackendTokenProvider>();
+  container->Bind<IFormBuilder, FormBuilder>();
+  container->Bind<BackendActions>();
+  const auto withEngineLog = [](Container& from) {
+    return from.Create<BackendActions>(from.Create<EngineLoggerDebugProviderWorker>());
+  };
+  container->BindFactory<BackendActions>(withEngineLog).WithId(BackendActions::Reporting::EngineLog);
+  BindBackendServices(*container);
+}
+
+void GameCoreModuleInstaller::BindFormatters() {
+  container->Bind<INumberFormatter, RawNumberFormatter>();
+  container->Bind<INumberFormatter, RawNumberFormatter>().WithId(NumberFormatterType::Raw);
+  container->Bind<INumberFormatter, ShortNumberFormatter>().WithId(NumberFormatterType::Short);
+  container->Bind<INumberFormatter, CommasNumberFormatter>().WithId(NumberFormatterType::Commas);
+}
+
+void GameCoreModuleInstaller::BindPayments() {
+  container->Bind<IPaymentWorker, PaymentWorker>().Shared();
+  container->Bind<IPaymentReceiptBackendValidator, AndroidPaymentReceiptBackendValidator>().Shared();
+}
+
+void GameCoreModuleInstaller::BindOutsideServices() {
+  container->Bind<IAnalyticsManager, AnalyticsManager>().Shared();
+  container->Bind<IAnalyticsService, AnalyticsService>();
+  container->Bind<ISupportWorker, SupportWorker>();
+}
+
+}  // namespace core

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "framework/modules/global_installer.h"
+
+namespace core {
+
+/// Binds the core's classes in the module's own container.
+class GameCoreModuleInstaller final : public Installer {
+ public:
+  void InstallBindings() override;
+
+ private:
+  void BindProviders();
+  void BindDebugProviders();
+  void BindBackend();
+  void BindFormatters();
+  void BindPayments();
+  void BindOutsideServices();
+};
+
+/// The services that every feature uses. Install it before any module that resolves one or hears a core message.
+/// Storages need no binding: each record type gets its own on first use.
+class GameCoreModuleGlobalInstaller final
+    : public GlobalInstallerBase<GameCoreModuleGlobalInstaller, GameCoreModuleInstaller> {
+ public:
+  static void RegisterComponents(ComponentRegistry& registry);
+  void InstallBindings() override;
+
+ private:
+  std::string SubContainerName() const override { return "GameCoreModule"; }
+
+  /// Every resolution asks the module's container, whose binding decides whether the object is shared.
+  template <class... Contracts>
+  void Export() {
+    (BindFromResolveGetter<Contracts>(), ...);
+  }
+
+  /// The other modules share the first object that the module's container gives.
+  template <class... Contracts>
+  void ExportShared() {
+    (BindFromResolveGetter<Contracts>().Shared(), ...);
+  }
+};
+
+}  // namespace core
