@@ -33,7 +33,7 @@ class BuildTest(unittest.TestCase):
 
     def build(self, files={}, cache="cache"):
         self.write(files)
-        return build([self.source], self.out, self.root / cache)
+        return build(self.source, self.out, self.root / cache)
 
     def catalog(self, section, name_field):
         return {row[name_field]: row for row in json.loads((self.out / "content/catalog.json").read_text())[section]}

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from errors import ContentError, inside
 from expressions import substitute
-from folders import Destination, find_folders
+from folders import Destination
 from fonts import font_file
 from jobs import Job
 from json_source import read_json
@@ -94,10 +94,10 @@ class _Collector:
         raise ContentError(f'there is no picture "{name}"')
 
 
-def collect_assets(roots):
-    """Every asset under the roots, by key. Bases and shared parts are those of the first root."""
+def collect_assets(folders):
+    """Every asset of the folders, by key."""
     collector = _Collector()
-    for folder in find_folders(roots):
+    for folder in folders:
         for path, destination in folder.sources():
             collector.add_file(path, destination, folder)
     for key, picture in collector.pictures.items():
@@ -105,10 +105,10 @@ def collect_assets(roots):
     return dict(sorted(collector.assets.items()))
 
 
-def collect_rules(roots):
+def collect_rules(places):
     """The definitions shared with the backend, by file name: a folder's rules.json is named after the folder."""
     rules = {}
-    for path in sorted(path for root in roots for path in root.rglob("rules.json")):
+    for path in sorted(path for place in places for path in place.rglob("rules.json")):
         name = f"{path.parent.name}.json"
         if name in rules:
             raise ContentError(f'{path}: another folder named "{path.parent.name}" has rules too')

@@ -10,6 +10,7 @@ from pathlib import Path
 from assets import collect_assets, collect_rules
 from bundles import pack
 from errors import ContentError
+from folders import find_folders
 from jobs import Job, run_jobs
 
 _OUTPUT_FOLDERS = ("content", "served", "rules")
@@ -41,19 +42,20 @@ def _write(files, out):
             path.with_suffix(".new").replace(path)
 
 
-def build(sources, out, cache):
+def build(source, out, cache, places=None):
     """Returns a line that says what was done, or None when everything was up to date."""
+    places = places or [source]
     stamp = out / "content.stamp"
-    inputs = _fingerprint(_files(sources) + sorted(Path(__file__).parent.glob("*.py")))
+    inputs = _fingerprint(_files({source, *places}) + sorted(Path(__file__).parent.glob("*.py")))
     if stamp.exists() and stamp.read_text() == inputs + _fingerprint(_outputs(out)):
         return None
-    assets = collect_assets(sources)
+    assets = collect_assets(find_folders(source, places))
     made = run_jobs([asset.content for asset in assets.values() if isinstance(asset.content, Job)], cache)
 
     def read(asset):
         return (cache / asset.content.file).read_bytes() if isinstance(asset.content, Job) else asset.content
 
-    rules = {f"rules/{name}": data for name, data in collect_rules(sources).items()}
+    rules = {f"rules/{name}": data for name, data in collect_rules(places).items()}
     _write({**pack(assets, read), **rules}, out)
     stamp.write_text(inputs + _fingerprint(_outputs(out)))
     return f"{len(assets)} assets, {made} pictures and sounds made anew"
@@ -61,12 +63,14 @@ def build(sources, out, cache):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", type=Path, action="append", required=True, help="may be repeated to add bundles")
+    parser.add_argument("--source", type=Path, required=True)
+    parser.add_argument("--bundles", type=Path, nargs="+", help="folders to build in place of all under the source")
     parser.add_argument("--out", type=Path, required=True, help="gets content/, served/ and rules/")
     parser.add_argument("--cache", type=Path, required=True, help="may be shared; CASINO_CONTENT_CACHE holds over it")
     options = parser.parse_args()
+    cache = Path(os.environ.get("CASINO_CONTENT_CACHE", options.cache))
     try:
-        summary = build(options.source, options.out, Path(os.environ.get("CASINO_CONTENT_CACHE", options.cache)))
+        summary = build(options.source, options.out, cache, options.bundles)
     except ContentError as error:
         sys.exit(f"content: error: {error}")
     if summary:

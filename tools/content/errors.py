@@ -12,5 +12,5 @@ def inside(place):
     """Puts a file's or an entry's name in front of the errors raised within."""
     try:
         yield
-    except (ContentError, OSError, ValueError, SyntaxError) as error:
+    except Exception as error:  # of any kind: a source of the wrong shape can trip up whatever reads it
         raise ContentError(f"{place}: {error}") from None

@@ -58,7 +58,8 @@ class Folder:
         self.scope = ChainMap({}, _Variables(self._variables, lambda source: self.json.one(source, self.scope)))
         with inside(path / "bundle.json"):
             self._destination = Destination(**self.json.one(self._settings, self.scope))
-            self._folders = self.json.one(self._folders, self.scope)
+            changes = self.json.one(self._folders, self.scope)
+            self._destinations = {name: replace(self._destination, **changes[name]) for name in changes}
 
     def _add_layer(self, settings_file, users):
         settings = dict(read_json(settings_file))
@@ -87,7 +88,7 @@ class Folder:
         """Yields (path, destination) for each file that makes assets."""
         for relative, path in self._files.items():
             if PARTS not in relative.parts:
-                yield path, replace(self._destination, **self._folders.get(relative.parts[0], {}))
+                yield path, self._destinations.get(relative.parts[0], self._destination)
 
     def find_part(self, name):
         """A file in the folder's or its bases' parts/, or else in the shared one. "/a/b" starts at the root."""
@@ -99,5 +100,6 @@ class Folder:
         return path
 
 
-def find_folders(roots):
-    return [Folder(roots[0], path.parent) for root in roots for path in sorted(root.rglob("bundle.json"))]
+def find_folders(root, places):
+    """The bundle folders under `places`. Their bases and shared parts are under `root`."""
+    return [Folder(root, path.parent) for place in places for path in sorted(place.rglob("bundle.json"))]
