@@ -56,7 +56,11 @@ class TemplateReader {
 
   /// Asks for every base at once, so that they load side by side.
   void RequestBases(const Json& json) const {
-    if (const Json* base = json.Find("extends"); base && base->IsString()) context.Get(base->AsString());
+    try {
+      if (const Json* base = json.Find("extends"); base && base->IsString()) context.Get(base->AsString());
+    } catch (const AssetError&) {
+      // `Apply` meets the unknown key again, and can say where it stands.
+    }
     for (const char* key : {"children", "overrides"}) {
       const Json* nodes = json.Find(key);
       if (nodes && nodes->IsArray()) {
