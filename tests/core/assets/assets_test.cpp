@@ -53,7 +53,7 @@ class AssetsTest : public testing::Test, public TestContent {
     AddBundle("event", {{"Event/Popup.template", "{}"}}, false);
     OpenLibrary();
 
-    container->Bind<SignalBus>().Shared();
+    SignalBus::Install(*container);
     container->Bind<IEventBus, SignalEventBus>().Shared();
     container->Resolve<SignalBus>()->Declare<OnApplicationQuitSignal, OnSessionStorageChangedSignal>();
     container->BindInstance<IClock>(clock);
