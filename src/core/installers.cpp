@@ -1,10 +1,13 @@
 #include "core/installers.h"
 
 #include "core/analytics/analytics_managers.h"
+#include "core/assets/download_worker.h"
+#include "core/assets/external_assets.h"
 #include "core/backend/services.h"
 #include "core/payments/payment_worker.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
+#include "core/scene/scene_objects.h"
 #include "core/support/support_worker.h"
 #include "core/triggers/triggers.h"
 #include "framework/numbers/number_formatter.h"
@@ -26,6 +29,10 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
   const auto engineLog = BackendActions::Reporting::EngineLog;
   BindFromResolveGetter<BackendActions>(engineLog).WithId(engineLog);
 
+  ExportShared<IAssetsProvider, ISceneHelper>();
+  Export<IAssetsProviderExternal, IDownloadApiWorker>();
+  container->Bind<ISceneObjectHelper, SceneObjectHelper>().CopyIntoChildren();
+
   Export<INumberFormatter>();
   for (const auto type : {NumberFormatterType::Raw, NumberFormatterType::Short, NumberFormatterType::Commas}) {
     BindFromResolveGetter<INumberFormatter>(type).WithId(type);
@@ -40,6 +47,7 @@ void GameCoreModuleInstaller::InstallBindings() {
   BindProviders();
   BindDebugProviders();
   BindBackend();
+  BindAssetsApi();
   BindFormatters();
   BindPayments();
   BindOutsideServices();
@@ -67,6 +75,13 @@ void GameCoreModuleInstaller::BindBackend() {
   };
   container->BindFactory<BackendActions>(withEngineLog).WithId(BackendActions::Reporting::EngineLog);
   BindBackendServices(*container);
+}
+
+void GameCoreModuleInstaller::BindAssetsApi() {
+  container->Bind<IAssetsProvider, AssetsProvider>();
+  container->Bind<IAssetsProviderExternal, AssetsProviderExternal>();
+  container->Bind<IDownloadApiWorker, DownloadApiWorker>();
+  container->Bind<ISceneHelper, SceneHelper>().Shared();
 }
 
 void GameCoreModuleInstaller::BindFormatters() {

@@ -14,6 +14,7 @@ class GameCoreModuleInstaller final : public Installer {
   void BindProviders();
   void BindDebugProviders();
   void BindBackend();
+  void BindAssetsApi();
   void BindFormatters();
   void BindPayments();
   void BindOutsideServices();

@@ -1,8 +1,5 @@
 #include "core/assets/external_assets.h"
 
-#include "core/assets/download_worker.h"
-#include "core/providers/debug_provider.h"
-#include "core/storage/session_storage.h"
 #include "framework/time/time_helper.h"
 
 namespace core {

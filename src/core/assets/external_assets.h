@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "core/assets/assets_provider.h"
+#include "core/assets/download_worker.h"
 #include "core/records/external_content.h"
-
-namespace platform {
-class IClock;
-class Sprite;
-}  // namespace platform
+#include "core/storage/session_storage.h"
+#include "platform/device/clock.h"
 
 namespace core {
-
-class IAppDebugProvider;
-class IDownloadApiWorker;
-template <class T>
-class ISessionStorage;
 
 /// The values of `ExternalAssetDto::assetType`.
 struct AssetType {

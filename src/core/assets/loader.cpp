@@ -1,7 +1,5 @@
 #include "core/assets/loader.h"
 
-#include "core/assets/external_assets.h"
-
 namespace core {
 
 LoaderBase::LoaderBase(Ref<IAssetsProvider> assetsProvider, Ref<ISceneObjectHelper> sceneObjectHelper)

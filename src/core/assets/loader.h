@@ -4,16 +4,10 @@
 #include <vector>
 
 #include "core/assets/assets_provider.h"
+#include "core/assets/external_assets.h"
 #include "core/scene/scene_objects.h"
 
-namespace platform {
-class Sprite;
-}
-
 namespace core {
-
-class IAssetsProviderExternal;
-struct ExternalAssetDto;
 
 /// A module's loader interface derives from this one virtually.
 class ILoader : public virtual Object {

@@ -1,7 +1,6 @@
 #include "core/scene/scene_objects.h"
 
 #include "platform/di/container.h"
-#include "platform/scene/scene_tree.h"
 
 namespace core {
 

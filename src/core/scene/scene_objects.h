@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "platform/scene/scene_tree.h"
 #include "platform/scene/template.h"
 
 namespace core {

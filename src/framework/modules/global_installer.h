@@ -11,6 +11,9 @@ class ComponentRegistry;
 
 namespace framework {
 
+/// The id under which the shared container lists the containers of all modules.
+inline constexpr const char* kModuleContainersId = "modules";
+
 /// The base of an installer that subscribes a module's handlers. Further services come through its constructor.
 class SignalsInstaller : public Installer {
  public:
@@ -61,6 +64,7 @@ class GlobalInstallerBase : public GlobalInstaller {
     const Ref<Container> subContainer = container->CreateChild();
     SubContainerInstaller(*subContainer);
     container->BindInstance<Container>(subContainer).WithId(SubContainerName());
+    container->BindInstance<Container>(subContainer).WithId(kModuleContainersId);
   }
 
  protected:
