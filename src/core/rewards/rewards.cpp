@@ -20,6 +20,14 @@ Json PuzzleReward::WriteJson() const {
   return json;
 }
 
+uint64_t SumCoins(const Rewards& rewards) {
+  uint64_t sum = 0;
+  for (const auto& reward : rewards) {
+    if (dynamic_cast<const CoinsReward*>(reward.get())) sum += reward->Amount();
+  }
+  return sum;
+}
+
 Rewards RewardsConverter::ReadJson(const Json& json) {
   std::map<std::string, uint64_t> sums;
   for (const Json& entry : json.Items()) {

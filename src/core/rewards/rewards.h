@@ -79,6 +79,9 @@ Ref<Reward> FindReward(const Rewards& rewards) {
   return nullptr;
 }
 
+/// The sum of the `CoinsReward`s; other prizes and null entries add nothing.
+uint64_t SumCoins(const Rewards& rewards);
+
 inline constexpr char kAnyPuzzleCode[] = "puzzleAny";
 inline constexpr char kNewPuzzleCode[] = "puzzleNew";
 

@@ -54,8 +54,8 @@ class IEventBusAsync : public virtual IEventBusSync {
   /// If it fails, the error is logged; then, and if it is cancelled, the answer is the "nothing" response.
   template <class TRequest, class Owner, class Server>
   void Serve(Owner* owner, Server server) {
-    Subscribe<TRequest>(owner, [owner, server](const TRequest& request) {
-      return Answer(request, [owner, server](const TRequest& served) {
+    Subscribe<TRequest>(owner, [=](const TRequest& request) {
+      return Answer(request, [=](const TRequest& served) {
         if constexpr (std::is_member_function_pointer_v<Server>) {
           return Call(served, server, owner);
         } else {

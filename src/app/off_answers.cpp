@@ -1,0 +1,92 @@
+#include "app/off_answers.h"
+
+#include "contracts/bonusgames/messages.h"
+#include "contracts/dailybonus/messages.h"
+#include "contracts/inapp/messages.h"
+#include "contracts/lobby/messages.h"
+#include "contracts/missions/messages.h"
+#include "contracts/newlevel/messages.h"
+#include "contracts/offers/messages.h"
+#include "contracts/piggybank/messages.h"
+#include "contracts/puzzle/messages.h"
+#include "contracts/rateus/messages.h"
+#include "contracts/settings/messages.h"
+#include "contracts/shop/messages.h"
+#include "contracts/slot/messages.h"
+#include "contracts/timebonuses/messages.h"
+#include "contracts/welcomebonus/messages.h"
+#include "contracts/wheels/messages.h"
+
+namespace app {
+
+using namespace contracts;
+
+void OffAnswersInstaller::InstallBindings() {
+  [[maybe_unused]] SignalBus& bus = *container->Resolve<SignalBus>();
+
+  // lobby
+  DeclareLobbyMessages(bus);
+  AnswerOff<LoadLobbyModuleRequest>();
+
+  // slot
+  DeclareSlotMessages(bus);
+
+  // dailybonus
+  DeclareDailyBonusMessages(bus);
+  AnswerOff<DailyBonusPopupShouldBeOpenRequest, GetDailyBonusButtonRequest>();
+
+  // timebonuses
+  DeclareTimeBonusMessages(bus);
+  AnswerOff<CollectDailyCoinsRequest, CollectHourlyBonusRequest>();
+
+  // welcomebonus
+  DeclareWelcomeBonusMessages(bus);
+
+  // newlevel
+  DeclareNewLevelMessages(bus);
+  AnswerOff<LevelUpPopupShouldBeOpenRequest>();
+
+  // settings
+  DeclareSettingsMessages(bus);
+  AnswerOff<SettingsPopupShouldBeOpenRequest>();
+
+  // shop
+  DeclareShopMessages(bus);
+  AnswerOff<PaymentPopupShouldBeOpenRequest, TryToPurchaseItemRequest, GetPaymentsButtonRequest,
+            GetPaymentsBannerRequest>();
+
+  // offers
+  DeclareSpecialOfferMessages(bus);
+  AnswerOff<GetSpecialOfferConfigRequest, GetSpecialOfferButtonRequest, GetSpecialOfferBannerRequest>();
+
+  // piggybank
+  DeclarePiggyBankMessages(bus);
+  AnswerOff<PiggyBankPopupShouldBeOpenRequest>();
+
+  // bonusgames
+  DeclareBonusGamesMessages(bus);
+  AnswerOff<ShowBonusGameRequest>();
+
+  // wheels
+  DeclareWheelMessages(bus);
+
+  // puzzle
+  DeclareMinigamesMessages(bus);
+  AnswerOff<GetMinigamesConfigRequest, GetMinigamesExternalUIRequest, GetMinigameRewardRequest,
+            GetMinigamesWidgetRequest, GetMinigamesButtonRequest, GetMinigamesBannerRequest,
+            OpenMinigamesMainPopupRequest, UpdateMinigamesDataRequest>();
+
+  // inapp
+  DeclareInAppMessagingMessages(bus);
+  AnswerOff<GetInAppMessagesConfigRequest, GetInAppMessagesBannerRequest>();
+
+  // rateus
+  DeclareRateUsMessages(bus);
+  AnswerOff<GetRateUsTopPanelButtonRequest, ShowRateUsPopupRequest>();
+
+  // missions
+  DeclareMissionsMessages(bus);
+  AnswerOff<CollectMissionRequest, GetMissionsButtonRequest>();
+}
+
+}  // namespace app

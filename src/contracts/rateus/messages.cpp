@@ -1,0 +1,9 @@
+#include "contracts/rateus/messages.h"
+
+namespace contracts {
+
+void DeclareRateUsMessages(SignalBus& bus) {
+  bus.Declare<GetRateUsTopPanelButtonRequest, ShowRateUsPopupRequest>();
+}
+
+}  // namespace contracts

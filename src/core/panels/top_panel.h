@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/rewards/rewards.h"
+
+namespace core {
+
+enum class TopPanelSourceType { Lobby, Slot };
+
+/// The top panel: coins, level, piggy bank and the buttons that lead out of a screen. Every user gets a controller of
+/// its own. One that has shown no panel drives the panel that it finds on screen at its first use, and only that one.
+/// Without a panel, or once it has gone, every operation does nothing: the next panel starts from the stored data.
+class ITopPanelViewManager : public virtual Object {
+ public:
+  /// The panel shows the stored user data, and goes with the scene.
+  virtual Task<> ShowPanel(TopPanelSourceType sourceType, std::string screenName, CancellationToken token) = 0;
+
+  virtual void SetLevelProgress(const std::string& level, float progress, bool isNewLevel) = 0;
+
+  /// Counts up for a second, even by 0. The coins count from the call on, whether or not it is awaited.
+  virtual Task<> AddCoinsAmount(uint64_t coinsToAdd) = 0;
+  /// Prizes other than coins, and null entries, add nothing.
+  virtual Task<> AddCoinsAmount(const Ref<IReward>& rewardToAdd) = 0;
+  virtual Task<> AddCoinsAmount(const Rewards& rewardsToAdd) = 0;
+
+  /// At once, and down to 0 at most.
+  virtual void RemoveCoinsAmount(uint64_t coinsToRemove) = 0;
+
+  /// The indicator of the daily coins also turns on by itself at `availableAt` (Unix seconds).
+  virtual void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) = 0;
+  virtual void UpdatePiggyBankProgress(float progress) = 0;
+};
+
+}  // namespace core
