@@ -40,7 +40,6 @@ void SceneTree::DestroyDoomed() {
   for (SceneChange& change : std::exchange(sceneChanges, {})) {
     sceneName = std::move(change.name);
     DestroyNow(std::exchange(sceneRoot, Make<Node>(*this, "")));
-    OnSceneChanged();
     change.done.TryComplete();
   }
 }

@@ -53,8 +53,6 @@ class SceneTree : public virtual Object {
   Event<> OnQuit;
   /// Raised when the window comes back to the front; game time may have stood still meanwhile.
   Event<> OnFocusGained;
-  /// Raised when a new scene has begun, before anything is put into it.
-  Event<> OnSceneChanged;
 
  private:
   friend class Component;

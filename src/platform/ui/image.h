@@ -16,6 +16,7 @@ class Image : public Graphic {
 
   const Ref<Sprite>& GetSprite() const { return sprite; }
   void SetSprite(Ref<Sprite> newSprite) { sprite = std::move(newSprite); }
+  void SetAdditive(bool value) { additive = value; }
   /// Gives the node the size of the sprite.
   void SetNativeSize();
 

@@ -11,6 +11,7 @@ class SpriteRenderer : public Drawable {
  public:
   const Ref<Sprite>& GetSprite() const { return sprite; }
   void SetSprite(Ref<Sprite> newSprite) { sprite = std::move(newSprite); }
+  void SetAdditive(bool value) { additive = value; }
 
   int GetOrder() const { return order; }
   void SetOrder(int newOrder) { order = newOrder; }
