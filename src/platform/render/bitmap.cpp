@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <optional>
+#include <fstream>
 
 #include "platform/render/sdl.h"
 
@@ -88,10 +88,23 @@ Bitmap Bitmap::Decode(std::string_view file) {
   return bitmap;
 }
 
-void Bitmap::SavePng(const std::string& path) const {
+std::string Bitmap::EncodePng() const {
   const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                               width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("Cannot write " + path);
+  // Room for pixels that do not compress at all.
+  std::string file(pixels.size() * (sizeof(Pixel) + 2) + 1024, '\0');
+  SDL_RWops* target = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  const bool isWritten = surface && IMG_SavePNG_RW(surface.get(), target, 0) == 0;
+  file.resize(SDL_RWtell(target));
+  SDL_RWclose(target);
+  if (!isWritten) ThrowSdlError("Cannot encode a picture");
+  return file;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+  if (!(std::ofstream(path, std::ios::binary) << EncodePng() << std::flush)) {
+    throw std::runtime_error("Cannot write " + path);
+  }
 }
 
 bool Bitmap::IsOpaque() const {

@@ -37,6 +37,8 @@ struct Bitmap {
   static PixelSize Measure(std::string_view file);
   /// Decodes a PNG or JPEG file. Throws where Measure does, and for a damaged file.
   static Bitmap Decode(std::string_view file);
+  /// For opaque pictures: a translucent pixel would come out too dark.
+  std::string EncodePng() const;
   void SavePng(const std::string& path) const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

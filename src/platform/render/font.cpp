@@ -13,9 +13,10 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 
 float MeasureRun(TTF_Font* face, std::initializer_list<char32_t> characters) {
-  // The bars at both ends keep the letters' overhang out of the width.
-  std::u16string run = u"|";
-  for (char32_t character : characters) run += static_cast<char16_t>(character);
+  // The bars at both ends keep the letters' overhang out of the width, and the non-joiners keep ligatures out.
+  constexpr char16_t kNonJoiner = 0x200C;
+  std::u16string run{u'|', kNonJoiner};
+  for (char32_t character : characters) run += {static_cast<char16_t>(character), kNonJoiner};
   run += u"|";
   int width = 0;
   TTF_SizeUNICODE(face, reinterpret_cast<const Uint16*>(run.c_str()), &width, nullptr);
@@ -60,10 +61,8 @@ float Font::GetKerning(char32_t left, char32_t right) const {
   if (isNew) {
     // The library's kerning call does not read OpenType's tables, but its shaper does.
     TTF_Font* face = measuringFace.get();
-    const float kerned = MeasureRun(face, {left, right});
-    TTF_SetFontKerning(face, 0);
-    entry->second = kerned - MeasureRun(face, {left, right});
-    TTF_SetFontKerning(face, 1);
+    // A script face has other forms for the end of a word, so the right letter is measured there both times.
+    entry->second = MeasureRun(face, {left, right}) - MeasureRun(face, {right}) - GetAdvance(left);
   }
   return entry->second;
 }

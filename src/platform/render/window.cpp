@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "platform/input/pointer_input.h"
 #include "platform/render/sdl.h"
 
@@ -21,6 +24,18 @@ Vec2 ToScreen(SDL_Window* window, int x, int y) {
   SDL_GetWindowSize(window, &width, &height);
   const PixelRect shown = Letterbox(width, height);
   return Vec2{float(x - shown.x), float(y - shown.y)} * (kDesignSize.x / shown.width);
+}
+
+/// Closing a window would unload the graphics driver, and with it the pointers to what it allocates once and for all,
+/// which a leak checker would then report as lost.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto collect = [](dl_phdr_info* library, size_t, void* found) {
+    static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -58,6 +73,7 @@ void Window::Open(const WindowOptions& options) {
 }
 
 void Window::Close() {
+  KeepLibrariesLoaded();
   if (device) SDL_DestroyRenderer(device);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
