@@ -13,6 +13,7 @@ void PopupEventsHelper::RegisterToken(const CancellationToken& token, const Obje
 void PopupEventsHelper::OnShown(const Handle<PopupViewBase>& view) {
   OnShow(view->GetNode().GetName());
   OnShowPopup(view);
+  if (view->IsHidden()) return;  // it hid as it was shown, and no report of that will follow
   if (!IsAnyOpen()) OnFirstPopupShow();
   openedPopups.push_back(view);
 }
