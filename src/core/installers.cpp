@@ -4,6 +4,10 @@
 #include "core/assets/download_worker.h"
 #include "core/assets/external_assets.h"
 #include "core/backend/services.h"
+#include "core/errors/connection_lost.h"
+#include "core/errors/something_went_wrong.h"
+#include "core/overlays/input_locker.h"
+#include "core/overlays/loading_popup.h"
 #include "core/payments/payment_worker.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
@@ -15,10 +19,13 @@
 
 namespace core {
 
-void GameCoreModuleGlobalInstaller::RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void GameCoreModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
+  registry.Add<ConnectionLostView, SomethingWentWrongView, LoadingPopupView, UILockerView>();
+}
 
 void GameCoreModuleGlobalInstaller::InstallBindings() {
   Declare<OnSessionStorageChangedSignal, OnTriggerFiredSignal>();
+  Declare<OpenPopupForceRequest, OpenPopupQueueRequest>();
   GlobalInstallerBase::InstallBindings();
 
   Export<IAppBuildConfigurationProvider, IAppVersionProvider, IAppIdProvider, IAppDebugProvider>();
@@ -32,6 +39,9 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
   ExportShared<IAssetsProvider, ISceneHelper>();
   Export<IAssetsProviderExternal, IDownloadApiWorker>();
   container->Bind<ISceneObjectHelper, SceneObjectHelper>().CopyIntoChildren();
+
+  ExportShared<IPopupEventsHelper, IOverlayLockUIPopupViewManager>();
+  Export<IConnectionLostViewManager, ISomethingWentWrongViewManager, IOverlayLoadingPopupViewManager>();
 
   Export<INumberFormatter>();
   for (const auto type : {NumberFormatterType::Raw, NumberFormatterType::Short, NumberFormatterType::Commas}) {
@@ -48,6 +58,9 @@ void GameCoreModuleInstaller::InstallBindings() {
   BindDebugProviders();
   BindBackend();
   BindAssetsApi();
+  BindConnectionLost();
+  BindSomethingWentWrong();
+  BindOverlayPopups();
   BindFormatters();
   BindPayments();
   BindOutsideServices();
@@ -82,6 +95,24 @@ void GameCoreModuleInstaller::BindAssetsApi() {
   container->Bind<IAssetsProviderExternal, AssetsProviderExternal>();
   container->Bind<IDownloadApiWorker, DownloadApiWorker>();
   container->Bind<ISceneHelper, SceneHelper>().Shared();
+}
+
+void GameCoreModuleInstaller::BindConnectionLost() {
+  container->Bind<IConnectionLostViewManager, ConnectionLostViewManager>();
+  container->Bind<IConnectionLostLoader, ConnectionLostLoader>();
+}
+
+void GameCoreModuleInstaller::BindSomethingWentWrong() {
+  container->Bind<ISomethingWentWrongViewManager, SomethingWentWrongViewManager>();
+  container->Bind<ISomethingWentWrongLoader, SomethingWentWrongLoader>();
+}
+
+void GameCoreModuleInstaller::BindOverlayPopups() {
+  container->Bind<IPopupEventsHelper, PopupEventsHelper>().Shared();
+  container->Bind<IOverlayLoadingPopupViewManager, OverlayLoadingPopupViewManager>();
+  container->Bind<IOverlayLoadingPopupLoader, OverlayLoadingPopupLoader>();
+  container->Bind<IOverlayLockUIPopupViewManager, OverlayLockUIPopupViewManager>().Shared();
+  container->Bind<IOverlayUILockerLoader, OverlayUILockerLoader>();
 }
 
 void GameCoreModuleInstaller::BindFormatters() {

@@ -15,6 +15,9 @@ class GameCoreModuleInstaller final : public Installer {
   void BindDebugProviders();
   void BindBackend();
   void BindAssetsApi();
+  void BindConnectionLost();
+  void BindSomethingWentWrong();
+  void BindOverlayPopups();
   void BindFormatters();
   void BindPayments();
   void BindOutsideServices();
@@ -30,18 +33,6 @@ class GameCoreModuleGlobalInstaller final
 
  private:
   std::string SubContainerName() const override { return "GameCoreModule"; }
-
-  /// Every resolution asks the module's container, whose binding decides whether the object is shared.
-  template <class... Contracts>
-  void Export() {
-    (BindFromResolveGetter<Contracts>(), ...);
-  }
-
-  /// The other modules share the first object that the module's container gives.
-  template <class... Contracts>
-  void ExportShared() {
-    (BindFromResolveGetter<Contracts>().Shared(), ...);
-  }
 };
 
 }  // namespace core

@@ -43,6 +43,18 @@ class GlobalInstaller : public Installer {
     });
   }
 
+  /// Every resolution asks the module's container, whose binding decides whether the object is shared.
+  template <class... Contracts>
+  void Export() {
+    (BindFromResolveGetter<Contracts>(), ...);
+  }
+
+  /// The other modules share the first object that the module's container gives.
+  template <class... Contracts>
+  void ExportShared() {
+    (BindFromResolveGetter<Contracts>().Shared(), ...);
+  }
+
   /// Null where there are no templates, as in a test of the wiring alone.
   Ref<ComponentRegistry> FindComponentRegistry() const;
 

@@ -18,6 +18,7 @@ class PopupViewBase : public Component {
   bool IsHidden() const { return hidden; }
   void Reset();
 
+  void Fields(auto&) {}
   void Operations(auto& operation) { operation("Hide", &PopupViewBase::Hide); }
 
   Event<Handle<PopupViewBase>> OnShown;
