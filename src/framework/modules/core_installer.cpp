@@ -4,6 +4,7 @@
 #include "framework/modules/service_node.h"
 #include "framework/numbers/big_number_formatter.h"
 #include "framework/popups/popup_view.h"
+#include "framework/utilities/animator_util.h"
 #include "framework/utilities/lifecycle_events.h"
 #include "platform/scene/component_registry.h"
 
@@ -26,7 +27,7 @@ class ApplicationCycleTracker final : public Component {
 }  // namespace
 
 void CoreGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
-  registry.Add<PopupViewBase, LifecycleEventWrapperComponent>();
+  registry.Add<PopupViewBase, LifecycleEventWrapperComponent, AnimatorUtil>();
 }
 
 void CoreGlobalInstaller::InstallBindings() {
