@@ -6,6 +6,7 @@
 #include "core/backend/services.h"
 #include "core/errors/connection_lost.h"
 #include "core/errors/something_went_wrong.h"
+#include "core/notifications/notifications.h"
 #include "core/overlays/input_locker.h"
 #include "core/overlays/loading_popup.h"
 #include "core/payments/payment_worker.h"
@@ -48,7 +49,7 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
     BindFromResolveGetter<INumberFormatter>(type).WithId(type);
   }
 
-  Export<IPaymentWorker, IAnalyticsManager, ISupportWorker>();
+  Export<IPaymentWorker, IAnalyticsManager, ISupportWorker, INotificationProvider>();
   container->Bind<IAnalyticsManager, AttributionAnalyticsManager>().WithId(AnalyticsTarget::attribution);
   container->Bind<IAnalyticsManager, SocialAnalyticsManager>().WithId(AnalyticsTarget::social);
 }
@@ -131,6 +132,8 @@ void GameCoreModuleInstaller::BindOutsideServices() {
   container->Bind<IAnalyticsManager, AnalyticsManager>().Shared();
   container->Bind<IAnalyticsService, AnalyticsService>();
   container->Bind<ISupportWorker, SupportWorker>();
+  container->Bind<INotificationProvider, NotificationProvider>().Shared();
+  container->Bind<INotificationService, NotificationService>();
 }
 
 }  // namespace core

@@ -15,12 +15,20 @@ SomethingWentWrongViewManager::SomethingWentWrongViewManager(Ref<ISomethingWentW
     : ViewManagerPopupBase(std::move(eventBus)), loader(std::move(loader)), supportWorker(std::move(supportWorker)) {}
 
 Task<> SomethingWentWrongViewManager::ShowErrorPopup(CancellationToken token) {
+  co_await Show(token);
+}
+
+Task<> SomethingWentWrongViewManager::ShowErrorPopupUntilClosed(CancellationToken token) {
+  co_await PopupsHelper::WaitPopupClosed(co_await Show(token), token);
+}
+
+Task<Handle<SomethingWentWrongView>> SomethingWentWrongViewManager::Show(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
   const Ref<Template> popup = co_await loader->LoadPopup(showing.Token());
   const auto view = co_await OpenPopupView<SomethingWentWrongView, OpenPopupForceRequest>(showing, popup);
   showing.ThrowIfOpeningFailed();
-  if (!view) co_return;
-  view->OnSupportButtonClicked.Subscribe(this, &SomethingWentWrongViewManager::WriteToSupport);
+  if (view) view->OnSupportButtonClicked.Subscribe(this, &SomethingWentWrongViewManager::WriteToSupport);
+  co_return view;
 }
 
 void SomethingWentWrongViewManager::WriteToSupport() {

@@ -8,7 +8,11 @@
 namespace core {
 
 /// Says that something has failed, and offers to write to support. Its task completes once the popup is shown.
-class ISomethingWentWrongViewManager : public IErrorViewManager {};
+class ISomethingWentWrongViewManager : public IErrorViewManager {
+ public:
+  /// For a caller that goes on only when the popup has closed.
+  virtual Task<> ShowErrorPopupUntilClosed(CancellationToken token = {}) = 0;
+};
 
 class ISomethingWentWrongView : public virtual Object {
  public:
@@ -41,8 +45,10 @@ class SomethingWentWrongViewManager final : public ViewManagerPopupBase, public 
                                 Ref<IEventBus> eventBus);
 
   Task<> ShowErrorPopup(CancellationToken token) override;
+  Task<> ShowErrorPopupUntilClosed(CancellationToken token) override;
 
  private:
+  Task<Handle<SomethingWentWrongView>> Show(CancellationToken token);
   void WriteToSupport();
 
   Ref<ISomethingWentWrongLoader> loader;
