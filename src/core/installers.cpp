@@ -13,15 +13,38 @@
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
 #include "core/scene/scene_objects.h"
+#include "core/sound/sound.h"
+#include "core/sound/sound_installer.h"
 #include "core/support/support_worker.h"
 #include "core/triggers/triggers.h"
+#include "core/vibration/vibration_manager.h"
+#include "framework/modules/core_installer.h"
 #include "framework/numbers/number_formatter.h"
+#include "framework/utilities/screen_sleep_helper.h"
 #include "platform/scene/component_registry.h"
 
 namespace core {
+namespace {
+
+/// Saves the player's preferences when the application quits.
+class GameCoreSignalsInstaller final : public SignalsInstaller {
+ public:
+  void InstallBindings() override {
+    eventBus->Subscribe<OnApplicationQuitSignal>(this, &GameCoreSignalsInstaller::HandleOnApplicationQuitSignal);
+  }
+
+ private:
+  void HandleOnApplicationQuitSignal() const {
+    container->Resolve<ISoundPrefsStorage>()->Save();
+    container->Resolve<IVibrationPrefsStorage>()->Save();
+  }
+};
+
+}  // namespace
 
 void GameCoreModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
   registry.Add<ConnectionLostView, SomethingWentWrongView, LoadingPopupView, UILockerView>();
+  RegisterSoundComponents(registry);
 }
 
 void GameCoreModuleGlobalInstaller::InstallBindings() {
@@ -44,6 +67,8 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
   ExportShared<IPopupEventsHelper, IOverlayLockUIPopupViewManager>();
   Export<IConnectionLostViewManager, ISomethingWentWrongViewManager, IOverlayLoadingPopupViewManager>();
 
+  Export<IMusicManager, IFXManager, IVibrationManager, ScreenSleepHelper>();
+
   Export<INumberFormatter>();
   for (const auto type : {NumberFormatterType::Raw, NumberFormatterType::Short, NumberFormatterType::Commas}) {
     BindFromResolveGetter<INumberFormatter>(type).WithId(type);
@@ -63,6 +88,7 @@ void GameCoreModuleInstaller::InstallBindings() {
   BindSomethingWentWrong();
   BindOverlayPopups();
   BindFormatters();
+  BindFeedback();
   BindPayments();
   BindOutsideServices();
 }
@@ -121,6 +147,14 @@ void GameCoreModuleInstaller::BindFormatters() {
   container->Bind<INumberFormatter, RawNumberFormatter>().WithId(NumberFormatterType::Raw);
   container->Bind<INumberFormatter, ShortNumberFormatter>().WithId(NumberFormatterType::Short);
   container->Bind<INumberFormatter, CommasNumberFormatter>().WithId(NumberFormatterType::Commas);
+}
+
+void GameCoreModuleInstaller::BindFeedback() {
+  container->Install<SoundInstaller>();
+  container->Bind<IVibrationPrefsStorage, VibrationPrefsStorage>();
+  container->Bind<IVibrationManager, VibrationManager>();
+  container->Bind<ScreenSleepHelper>().Shared();
+  container->Install<GameCoreSignalsInstaller>();
 }
 
 void GameCoreModuleInstaller::BindPayments() {

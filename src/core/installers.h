@@ -19,6 +19,7 @@ class GameCoreModuleInstaller final : public Installer {
   void BindSomethingWentWrong();
   void BindOverlayPopups();
   void BindFormatters();
+  void BindFeedback();
   void BindPayments();
   void BindOutsideServices();
 };

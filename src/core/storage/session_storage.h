@@ -5,6 +5,7 @@
 
 #include "core/storage/storage.h"
 #include "framework/bus/event_bus.h"
+#include "framework/utilities/j_extensions.h"
 
 namespace core {
 
@@ -26,13 +27,6 @@ class ISessionStorage : public IStorage<T> {
   using DefaultImplementation = SessionStorage<T>;
 };
 
-/// Whether two records are the same one, or are both present with the same JSON text.
-template <class T>
-bool AreEqualRecords(const T* first, const T* second) {
-  if (first == second) return true;
-  return first && second && typeid(*first) == typeid(*second) && ToJson(*first).Dump() == ToJson(*second).Dump();
-}
-
 /// Announces a change from inside `UpdateStorage`, once the new record is in place.
 template <class T>
 class SessionStorage : public ISessionStorage<T> {
@@ -42,7 +36,7 @@ class SessionStorage : public ISessionStorage<T> {
   Ref<const T> Data() const override { return data; }
 
   void UpdateStorage(Ref<const T> record) override {
-    const bool changed = !AreEqualRecords(data.get(), record.get());
+    const bool changed = !JExtensions::JSONEquals(data.get(), record.get());
     data = std::move(record);
     if (changed) eventBus->Fire(OnSessionStorageChangedSignal{data ? std::any(data) : std::any()});
   }

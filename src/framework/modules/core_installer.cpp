@@ -4,6 +4,7 @@
 #include "framework/modules/service_node.h"
 #include "framework/numbers/big_number_formatter.h"
 #include "framework/popups/popup_view.h"
+#include "framework/ui/registration.h"
 #include "framework/utilities/animator_util.h"
 #include "framework/utilities/lifecycle_events.h"
 #include "platform/scene/component_registry.h"
@@ -28,6 +29,7 @@ class ApplicationCycleTracker final : public Component {
 
 void CoreGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
   registry.Add<PopupViewBase, LifecycleEventWrapperComponent, AnimatorUtil>();
+  RegisterUiKitComponents(registry);
 }
 
 void CoreGlobalInstaller::InstallBindings() {

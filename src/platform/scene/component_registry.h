@@ -23,29 +23,42 @@ class OperationTable {
     std::function<BoundOperation(const Json* argument, JsonContext& context)> bind;
   };
 
-  template <class Owner, class Result>
-  void operator()(std::string name, Result (Owner::*method)()) {
-    operations[std::move(name)] = {false, [method](const Json*, JsonContext&) -> BoundOperation {
-                                     return [method](Object& target, const Json&) { Call(target, method); };
-                                   }};
-  }
-
-  template <class Owner, class Result, class Parameter>
-  void operator()(std::string name, Result (Owner::*method)(Parameter)) {
-    using Decayed = std::decay_t<Parameter>;
-    using Value = std::conditional_t<std::is_same_v<Decayed, std::string_view>, std::string, Decayed>;
-    const auto bind = [method](const Json* argument, JsonContext& context) -> BoundOperation {
-      if (!argument) return [method](Object& target, const Json& value) { Call(target, method, FromJson<Value>(value)); };
-      Value fixed{};
-      ReadInto(*argument, fixed, context);
-      return [method, fixed](Object& target, const Json&) { Call(target, method, fixed); };
-    };
-    operations[std::move(name)] = {true, bind};
+  template <class Owner, class Signature>
+  void operator()(std::string name, Signature Owner::* method) {
+    operations[std::move(name)] = Describe(method, static_cast<decltype(ParametersOf(method))>(nullptr));
   }
 
   const Operation* Find(const std::string& name) const;
 
  private:
+  template <class... Parameters>
+  using Taking = void (*)(Parameters...);
+
+  template <class Owner, class Result, class... Parameters>
+  static Taking<Parameters...> ParametersOf(Result (Owner::*)(Parameters...));
+  template <class Owner, class Result, class... Parameters>
+  static Taking<Parameters...> ParametersOf(Result (Owner::*)(Parameters...) const);
+
+  static Operation Describe(auto method, Taking<>) {
+    return {false, [method](const Json*, JsonContext&) -> BoundOperation {
+              return [method](Object& target, const Json&) { Call(target, method); };
+            }};
+  }
+
+  template <class Parameter>
+  static Operation Describe(auto method, Taking<Parameter>) {
+    using Decayed = std::decay_t<Parameter>;
+    using Value = std::conditional_t<std::is_same_v<Decayed, std::string_view>, std::string, Decayed>;
+    const auto bind = [method](const Json* argument, JsonContext& context) -> BoundOperation {
+      if (!argument)
+        return [method](Object& target, const Json& value) { Call(target, method, FromJson<Value>(value)); };
+      Value fixed{};
+      ReadInto(*argument, fixed, context);
+      return [method, fixed](Object& target, const Json&) { Call(target, method, fixed); };
+    };
+    return {true, bind};
+  }
+
   template <class Owner, class Signature>
   static void Call(Object& target, Signature Owner::* method, const auto&... arguments) {
     (void)(dynamic_cast<Owner&>(target).*method)(arguments...);
@@ -82,7 +95,8 @@ constexpr ComponentType DescribeComponent() {
           },
       .listOperations =
           []([[maybe_unused]] Component& component, [[maybe_unused]] OperationTable& table) {
-            if constexpr (requires(T& typed) { typed.Operations(table); }) dynamic_cast<T&>(component).Operations(table);
+            if constexpr (requires(T& typed) { typed.Operations(table); })
+              dynamic_cast<T&>(component).Operations(table);
           },
   };
   if constexpr (requires { &T::Inject; }) {
