@@ -61,3 +61,11 @@ function(add_folder_library name folder)
     target_precompile_headers(${name} REUSE_FROM standard_headers)
   endif()
 endfunction()
+
+# A program from the main.cpp in `folder`. It finds the built content beside itself.
+function(add_program name folder)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  add_dependencies(${name} content)
+endfunction()

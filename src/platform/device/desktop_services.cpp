@@ -120,7 +120,7 @@ void DesktopCrashLog::SetCustomKey(std::string_view key, std::string_view value)
 
 void DesktopCrashLog::Log(std::string_view line) {
   journal->Add("crash.log", {{"line", std::string(line)}});
-  LogInfo(line);
+  if (reach == Reach::Real) LogInfo(line);
 }
 
 }  // namespace platform

@@ -111,7 +111,7 @@ class DesktopCrashLog : public ICrashLog, Recording {
 
   void SetCustomKey(std::string_view key, std::string_view value) override;
 
-  /// Also goes to the engine's log, which is where a desktop's crash report would be read from.
+  /// On a real desktop it also goes to the console, which is where a crash report would be read from.
   void Log(std::string_view line) override;
 };
 

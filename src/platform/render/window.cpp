@@ -110,6 +110,10 @@ bool Window::IsMinimized() const {
   return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
 }
 
+bool Window::HasFocus() const {
+  return SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS;
+}
+
 PixelRect Window::GetViewport() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(device, &width, &height);

@@ -30,6 +30,7 @@ class Window {
   /// Hands what the mouse did to `input`. False once the player has closed the window.
   bool PollEvents(PointerInput& input);
   bool IsMinimized() const;
+  bool HasFocus() const;
 
   /// The part of the window, in pixels, that shows the screen.
   PixelRect GetViewport() const;

@@ -1,0 +1,37 @@
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/settings.h"
+#include "platform/host/window_loop.h"
+#include "platform/log/log.h"
+
+namespace app {
+namespace {
+
+void Play(const std::string& backendUrl, const std::string& dataFolder) {
+  AppSettings settings = LoadSettings(backendUrl);
+  Window window({.title = "Casino"});
+  Engine engine(RealOutside(std::move(settings), dataFolder.empty() ? DefaultDataFolder() : dataFolder));
+  StartGame(engine);
+  RunInWindow(engine, window);
+  engine.Quit();
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+  std::string backendUrl;
+  std::string dataFolder;
+  CLI::App program("Slot machines, played with virtual coins.");
+  program.add_option("--backend-url", backendUrl, "In place of CASINO_BACKEND_URL")->type_name("URL");
+  program.add_option("--data-dir", dataFolder, "In place of $XDG_DATA_HOME/casino")->type_name("DIR");
+  CLI11_PARSE(program, argc, argv);
+
+  try {
+    app::Play(backendUrl, dataFolder);
+  } catch (const std::exception& error) {
+    platform::LogError(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,22 @@
+#include "app/game.h"
+#include "app/off_answers.h"
+#include "contracts/routes/messaging_module.h"
+#include "core/installers.h"
+#include "framework/loading/loading_installer.h"
+#include "framework/modules/core_installer.h"
+#include "framework/popups/popups_installer.h"
+
+namespace app {
+
+// One line for each module. Whoever subscribes to a message while installing comes after the module that declares it.
+void InstallModules(Container& root) {
+  root.Install<framework::CoreGlobalInstaller>();
+  root.Install<framework::PopupsModuleGlobalInstaller>();
+  root.Install<framework::LoadingScreenGlobalInstaller>();
+  root.Install<core::GameCoreModuleGlobalInstaller>();
+
+  root.Install<OffAnswersInstaller>();
+  root.Install<contracts::MessagingModuleGlobalInstaller>();
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace drive {
+using namespace app;
+}
