@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include ""
 #include "framework/loading/loading_view.h"
 #include "platform/json/enum_names.h"
 #include "platform/text/format.h"
@@ -117,13 +116,8 @@ bool Journey::HasLogged(std::string_view part) const {
 }
 
 uint64_t Journey::ShownCoins() {
-  std::string digits;
-  auto readCoinsText = [&]<class Field>(std::string_view name, const Field& field) {
-    if constexpr (std::is_same_v<Field, Handle<ui::Text>>) {
-      if (name == "coinsText") digits = field->GetText();
-    }
-  };
-  View<TopPanelView>()->Fields(readCoinsText);
+  Wait("@TopPanelView");
+  std::string digits = Text("@TopPanelView#1/CoinsText");
   std::erase(digits, ',');
   return std::stoull(digits);
 }
