@@ -2,6 +2,7 @@
 #include "app/off_answers.h"
 #include "contracts/routes/messaging_module.h"
 #include "core/installers.h"
+#include "core/startup/loading_module.h"
 #include "framework/loading/loading_installer.h"
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
@@ -14,6 +15,7 @@ void InstallModules(Container& root) {
   root.Install<framework::PopupsModuleGlobalInstaller>();
   root.Install<framework::LoadingScreenGlobalInstaller>();
   root.Install<core::GameCoreModuleGlobalInstaller>();
+  root.Install<core::LoadingModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();
