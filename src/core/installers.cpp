@@ -9,6 +9,8 @@
 #include "core/notifications/notifications.h"
 #include "core/overlays/input_locker.h"
 #include "core/overlays/loading_popup.h"
+#include "core/panels/top_panel_messages.h"
+#include "core/panels/widget_messages.h"
 #include "core/payments/payment_worker.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
@@ -50,6 +52,8 @@ void GameCoreModuleGlobalInstaller::RegisterComponents(ComponentRegistry& regist
 void GameCoreModuleGlobalInstaller::InstallBindings() {
   Declare<OnSessionStorageChangedSignal, OnTriggerFiredSignal>();
   Declare<OpenPopupForceRequest, OpenPopupQueueRequest>();
+  Declare<TopPanelButtonPressedRequest, GetExternalUIForTopPanelRequest>();
+  Declare<GetExternalWidgetRequest, GetExternalWidgetConfigRequest>();
   GlobalInstallerBase::InstallBindings();
 
   Export<IAppBuildConfigurationProvider, IAppVersionProvider, IAppIdProvider, IAppDebugProvider>();
