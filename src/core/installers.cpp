@@ -9,8 +9,10 @@
 #include "core/notifications/notifications.h"
 #include "core/overlays/input_locker.h"
 #include "core/overlays/loading_popup.h"
+#include "core/panels/top_panel_manager.h"
 #include "core/panels/top_panel_messages.h"
 #include "core/panels/widget_messages.h"
+#include "core/panels/widget_panel.h"
 #include "core/payments/payment_worker.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
@@ -47,6 +49,7 @@ class GameCoreSignalsInstaller final : public SignalsInstaller {
 void GameCoreModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
   registry.Add<ConnectionLostView, SomethingWentWrongView, LoadingPopupView, UILockerView>();
   RegisterSoundComponents(registry);
+  registry.Add<TopPanelView, WidgetPanelView>();
 }
 
 void GameCoreModuleGlobalInstaller::InstallBindings() {
@@ -70,6 +73,7 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
 
   ExportShared<IPopupEventsHelper, IOverlayLockUIPopupViewManager>();
   Export<IConnectionLostViewManager, ISomethingWentWrongViewManager, IOverlayLoadingPopupViewManager>();
+  Export<ITopPanelViewManager, IWidgetViewManager>();
 
   Export<IMusicManager, IFXManager, IVibrationManager, ScreenSleepHelper>();
 
@@ -91,6 +95,8 @@ void GameCoreModuleInstaller::InstallBindings() {
   BindConnectionLost();
   BindSomethingWentWrong();
   BindOverlayPopups();
+  BindTopPanel();
+  BindWidgets();
   BindFormatters();
   BindFeedback();
   BindPayments();
@@ -144,6 +150,18 @@ void GameCoreModuleInstaller::BindOverlayPopups() {
   container->Bind<IOverlayLoadingPopupLoader, OverlayLoadingPopupLoader>();
   container->Bind<IOverlayLockUIPopupViewManager, OverlayLockUIPopupViewManager>().Shared();
   container->Bind<IOverlayUILockerLoader, OverlayUILockerLoader>();
+}
+
+void GameCoreModuleInstaller::BindTopPanel() {
+  container->Bind<ITopPanelLoader, TopPanelLoader>();
+  container->Bind<ITopPanelViewManager, TopPanelViewManager>();
+}
+
+void GameCoreModuleInstaller::BindWidgets() {
+  container->Bind<IWidgetManager, WidgetManager>();
+  container->Bind<IWidgetViewManager, WidgetViewManager>();
+  container->Bind<IWidgetLoader, WidgetLoader>();
+  container->Bind<IWidgetService, WidgetService>();
 }
 
 void GameCoreModuleInstaller::BindFormatters() {

@@ -18,6 +18,8 @@ class GameCoreModuleInstaller final : public Installer {
   void BindConnectionLost();
   void BindSomethingWentWrong();
   void BindOverlayPopups();
+  void BindTopPanel();
+  void BindWidgets();
   void BindFormatters();
   void BindFeedback();
   void BindPayments();
