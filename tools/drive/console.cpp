@@ -21,12 +21,18 @@ int ReadNumber(std::istream& arguments, const std::string& what) {
   return number;
 }
 
-Seconds ReadDuration(std::istream& arguments) { return std::chrono::milliseconds(ReadNumber(arguments, "the milliseconds")); }
+Seconds ReadDuration(std::istream& arguments) {
+  return std::chrono::milliseconds(ReadNumber(arguments, "the milliseconds"));
+}
 
-Seconds ReadPatience(std::istream& arguments) { return (arguments >> std::ws).eof() ? Driver::kPatience : ReadDuration(arguments); }
+Seconds ReadPatience(std::istream& arguments) {
+  return (arguments >> std::ws).eof() ? Driver::kPatience : ReadDuration(arguments);
+}
 
 /// To the millisecond.
-Json TimeOf(double seconds) { return std::round(seconds * 1000) / 1000; }
+Json TimeOf(double seconds) {
+  return std::round(seconds * 1000) / 1000;
+}
 
 Json ObjectOf(const TextPairs& pairs) {
   Json object = Json::Object();
@@ -94,7 +100,10 @@ Json Console::CarryOut(const std::string& command, std::istream& arguments) {
     driver.Shot(ReadWord(arguments, "a file"));
   } else if (command == "restart") {
     driver.Quit();
-  } else if (command == "wait" || command == "gone" || command == "ready" || command == "tap" || command == "hold" || command == "drag") {
+  } else if (command == "showcase") {
+    driver.SwitchToShowcase();
+  } else if (command == "wait" || command == "gone" || command == "ready" || command == "tap" || command == "hold" ||
+             command == "drag") {
     ActOn(ReadWord(arguments, "a selector"), command, arguments);
   } else {
     throw DriveError("There is no such command; see casino-drive --help");
@@ -108,7 +117,8 @@ void Console::ActOn(const std::string& selector, const std::string& command, std
   if (command == "ready") driver.WaitTappable(selector, ReadPatience(arguments));
   if (command == "tap") driver.Tap(selector);
   if (command == "hold") driver.Hold(selector, ReadDuration(arguments));
-  if (command == "drag") driver.Drag(selector, {float(ReadNumber(arguments, "DX")), float(ReadNumber(arguments, "DY"))});
+  if (command == "drag")
+    driver.Drag(selector, {float(ReadNumber(arguments, "DX")), float(ReadNumber(arguments, "DY"))});
 }
 
 Json Console::NewRequests() {
@@ -143,7 +153,8 @@ Json Console::NewSounds() {
 Json Console::NewDeviceRecords() {
   Json list = Json::Array();
   for (const DeviceRecord& record : std::exchange(driver.device->journal->records, {})) {
-    if (record.action != "crash.log") list.Push(Json::Object({{"action", record.action}, {"details", ObjectOf(record.details)}}));
+    if (record.action != "crash.log")
+      list.Push(Json::Object({{"action", record.action}, {"details", ObjectOf(record.details)}}));
   }
   return list;
 }

@@ -13,6 +13,7 @@
 #include "platform/text/format.h"
 #include "tools/drive/control.h"
 #include "tools/drive/local_backend.h"
+#include "tools/drive/showcase/showcase.h"
 
 namespace drive {
 namespace {
@@ -35,7 +36,9 @@ class LevelledSink : public core::IAppDebugProviderWorker {
   void Write(LogLevel level, std::string_view line) override { platform::Log(level, line); }
 };
 
-int FramesIn(Seconds duration) { return static_cast<int>(std::ceil(duration / Driver::kFrame - 1e-6)); }
+int FramesIn(Seconds duration) {
+  return static_cast<int>(std::ceil(duration / Driver::kFrame - 1e-6));
+}
 
 Handle<Node> First(const ScreenInspector& screen, std::string_view selector) {
   const std::vector<Handle<Node>> matches = Select(screen, selector);
@@ -81,29 +84,30 @@ struct Driver::Camera {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : settings(Make<AppSettings>(options.backendUrl.empty() ? LocalSettings(options.seed) : LoadSettings(options.backendUrl))),
+    : settings(Make<AppSettings>(options.backendUrl.empty() ? LocalSettings(options.seed)
+                                                            : LoadSettings(options.backendUrl))),
       random(Make<SeededRandom>(options.seed)),
       files(options.dataFolder.empty() ? MakeMemoryFileSystem() : MakeDiskFileSystem(options.dataFolder)),
       device(Make<DesktopDevice>(Reach::Simulated, files, random)),
       logCapture([this](LogLevel level, std::string_view text) { log.push_back({time, level, std::string(text)}); }) {
   const bool isLocal = options.backendUrl.empty();
   if (!isLocal) clock->Set(Make<SystemClock>()->UtcNow());
-  network = Make<Network>(isLocal ? StartLocalBackend(options) : MakeCurlTransport(Polling::UntilIdle), settings->backendUrl,
-                          [this] { return time; });
+  network = Make<Network>(isLocal ? StartLocalBackend(options) : MakeCurlTransport(Polling::UntilIdle),
+                          settings->backendUrl, [this] { return time; });
 }
 
 Driver::~Driver() = default;
 
 Ref<IHttpTransport> Driver::StartLocalBackend(const DriverOptions& options) {
-  localBackend = std::make_unique<backend::Backend>(backend::Settings{
-      .appId = settings->appId,
-      .appToken = settings->appToken,
-      .dataFolder = options.dataFolder.empty() ? "" : options.dataFolder + "/backend",
-      .servedFolder = ProgramFolder() + "/served",
-      .rulesFolder = ProgramFolder() + "/rules",
-      .baseUrl = settings->backendUrl,
-      .seed = options.seed,
-      .clock = [this] { return clock->UnixSeconds(); }});
+  localBackend = std::make_unique<backend::Backend>(
+      backend::Settings{.appId = settings->appId,
+                        .appToken = settings->appToken,
+                        .dataFolder = options.dataFolder.empty() ? "" : options.dataFolder + "/backend",
+                        .servedFolder = ProgramFolder() + "/served",
+                        .rulesFolder = ProgramFolder() + "/rules",
+                        .baseUrl = settings->backendUrl,
+                        .seed = options.seed,
+                        .clock = [this] { return clock->UnixSeconds(); }});
   return MakeSimulatedTransport(
       [this](const HttpRequest& request) { return AskLocalBackend(*localBackend, settings->backendUrl, request); });
 }
@@ -116,11 +120,11 @@ Engine& Driver::Game() {
                                                   .http = network,
                                                   .work = MakeSimulatedWork(),
                                                   .files = files,
-                                                  .content = ShippedContent(),
+                                                  .content = runsShowcase ? ShowcaseContent() : ShippedContent(),
                                                   .audio = audio,
                                                   .device = device});
   started->container->Bind<core::IAppDebugProviderWorker, LevelledSink>();
-  StartGame(*started);
+  (runsShowcase ? StartShowcase : StartGame)(*started);
   engine = std::move(started);
   return *engine;
 }
@@ -134,6 +138,11 @@ void Driver::Kill() {
   if (!engine) return;
   engine.reset();
   device = Make<DesktopDevice>(Reach::Simulated, files, random, device->journal);
+}
+
+void Driver::SwitchToShowcase() {
+  Quit();
+  runsShowcase = true;
 }
 
 void Driver::RunFrame(Seconds elapsed, const std::function<void()>& readInput) {
@@ -151,7 +160,9 @@ void Driver::Step(Seconds duration) {
   for (int frames = FramesIn(duration); frames > 0; --frames) RunFrame(kFrame);
 }
 
-void Driver::LongFrame(Seconds duration) { RunFrame(duration); }
+void Driver::LongFrame(Seconds duration) {
+  RunFrame(duration);
+}
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds patience) {
   for (int frames = FramesIn(patience); !condition(); --frames) {
@@ -199,14 +210,19 @@ void Driver::Drag(std::string_view selector, Vec2 by) {
   const Vec2 start = TapPoint(selector);
   RunFrame(kFrame, [&] { engine->input.Press(start); });
   for (int frame = 1; frame <= kMovingFrames + kRestingFrames; ++frame) {
-    RunFrame(kFrame, [&] { engine->input.Move(start + by * std::min(static_cast<float>(frame) / kMovingFrames, 1.0f)); });
+    RunFrame(kFrame,
+             [&] { engine->input.Move(start + by * std::min(static_cast<float>(frame) / kMovingFrames, 1.0f)); });
   }
   RunFrame(kFrame, [&] { engine->input.Release(start + by); });
 }
 
-std::vector<Handle<Node>> Driver::FindAll(std::string_view selector) { return Select(ScreenInspector(*Game().tree), selector); }
+std::vector<Handle<Node>> Driver::FindAll(std::string_view selector) {
+  return Select(ScreenInspector(*Game().tree), selector);
+}
 
-Handle<Node> Driver::Find(std::string_view selector) { return First(ScreenInspector(*Game().tree), selector); }
+Handle<Node> Driver::Find(std::string_view selector) {
+  return First(ScreenInspector(*Game().tree), selector);
+}
 
 bool Driver::IsTappable(std::string_view selector) {
   const ScreenInspector screen(*Game().tree);

@@ -52,6 +52,8 @@ class Driver {
   void Quit();
   /// As a crash does: the game saves nothing more.
   void Kill();
+  /// Quits, and from now on starts the showcase in place of the game.
+  void SwitchToShowcase();
 
   // Time
 
@@ -59,7 +61,8 @@ class Driver {
   /// One frame that takes `duration`, as when the machine stalls.
   void LongFrame(Seconds duration);
   /// Runs frames until `condition` holds; `what` finishes the sentence "Waited in vain for ...".
-  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition", Seconds patience = kPatience);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                 Seconds patience = kPatience);
   Handle<Node> Wait(std::string_view selector, Seconds patience = kPatience);
   void WaitGone(std::string_view selector, Seconds patience = kPatience);
   /// Until a finger reaches the first match, and, if that is a button, until it is interactable.
@@ -113,6 +116,7 @@ class Driver {
   void RunFrame(Seconds elapsed, const std::function<void()>& readInput = {});
   Vec2 TapPoint(std::string_view selector);
 
+  bool runsShowcase = false;
   double time = 0;
   LogCapture logCapture;
   Ref<RecordingAudioOutput> audio = Make<RecordingAudioOutput>();
