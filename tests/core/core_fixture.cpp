@@ -1,6 +1,7 @@
 #include "tests/core/core_fixture.h"
 
 #include "core/installers.h"
+#include "core/providers/log_sinks.h"
 #include "framework/modules/core_installer.h"
 #include "platform/net/transports.h"
 #include "platform/scene/scene_tree.h"
@@ -24,6 +25,7 @@ CoreFixture::CoreFixture() {
   root->Install<GameCoreModuleGlobalInstaller>();
 
   const auto module = root->Resolve<Container>("GameCoreModule");
+  module->Rebind<IAppDebugProviderWorker, EngineLoggerDebugProviderWorker>();
   module->Unbind<IConnectionLostViewManager>();
   module->BindInstance<IConnectionLostViewManager>(gate);
   root->Resolve<SignalBus>()->Subscribe(Handler<OnSessionStorageChangedSignal>([this] { ++storageChanges; }));
