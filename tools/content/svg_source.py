@@ -76,7 +76,8 @@ class Drawing:
             if not found:
                 raise ContentError(f'"#{name}" is defined neither here nor in definitions.svg')
             definitions += found
-        return _tag("defs", {}, definitions)
+        # Filters work in linear light by default, where eight bits turn dark gradients into bands.
+        return _tag("defs", {"color-interpolation-filters": "sRGB"}, definitions)
 
     def _children(self, parent, scope):
         def text(source):

@@ -16,7 +16,8 @@ namespace {
 /// Takes its time, so that the progress can be seen, and then loads the scene.
 class LoadShowcaseCommand final : public BaseCommand {
  public:
-  explicit LoadShowcaseCommand(Ref<Container> container) : BaseCommand(0), container(std::move(container)) {}
+  explicit LoadShowcaseCommand(Ref<Container> container)
+      : BaseCommand(0, "Showcase"), container(std::move(container)) {}
 
   Task<> Run() override {
     constexpr int kSteps = 5;
