@@ -4,8 +4,8 @@ namespace framework {
 
 void CustomContentSizeFitter::FitSelf() {
   // The width first: a text's height depends on it.
-  Fit(ui::Axis::Horizontal, horizontalFit);
-  Fit(ui::Axis::Vertical, verticalFit);
+  Fit(ui::Axis::Horizontal, m_HorizontalFit);
+  Fit(ui::Axis::Vertical, m_VerticalFit);
 }
 
 void CustomContentSizeFitter::Fit(ui::Axis axis, FitMode mode) const {

@@ -47,8 +47,8 @@ anim::Tween SpinTheWheelRotatorComponent::StopTurn(int indexToStop) const {
   const float target = sectorAngle * static_cast<float>(indexToStop) + std::ceil(oneTurnOn / kFullTurn) * kFullTurn;
   const float share = target / oneTurnOn;
   const Seconds duration = rotationConfiguration.EndRotationTime * share;
-  LogInfo(Format("Final percentage {0} time {1} angle {2} vector {3}", share, duration.count(), target,
-                 Format("(0, 0, {0})", target)));
+  LogInfo(Format("Final percentage {0} time {1} angle {2} vector {3}", share, static_cast<float>(duration.count()),
+                 target, Format("(0, 0, {0})", target)));
   return anim::RotateTo(*sectorsRoot, target, duration).SetEase(rotationConfiguration.EndRotationEase);
 }
 

@@ -69,7 +69,7 @@ std::vector<AnimatorController::Transition> AnimatorController::ReadTransitions(
 
 size_t AnimatorController::ReadTarget(const Json& name) const {
   const auto target = FindState(name.AsString());
-  if (!target) throw name.Expected("the name of one of the clips");
+  if (!target) throw JsonError("there is no clip \"" + name.AsString() + "\" to go to");
   return *target;
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/renderer.h"
-#include "tests/platform/ui/stage.h"
+#include "tests/support/stage.h"
 
 namespace platform {
 namespace {

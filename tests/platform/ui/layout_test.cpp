@@ -1,4 +1,4 @@
-#include "tests/platform/ui/stage.h"
+#include "tests/support/stage.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/swipe.h"
-#include "tests/platform/ui/stage.h"
+#include "tests/support/stage.h"
 
 namespace platform {
 namespace {

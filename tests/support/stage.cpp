@@ -1,5 +1,7 @@
-#include "tests/platform/ui/stage.h"
+#include "tests/support/stage.h"
 
+#include "platform/anim/registration.h"
+#include "platform/audio/registration.h"
 #include "platform/scene/template.h"
 #include "platform/ui/registration.h"
 
@@ -7,16 +9,21 @@ namespace platform {
 
 void Stage::Show(const std::string& children) {
   RegisterDrawingComponents(*registry);
+  RegisterAnimationComponents(*registry);
+  RegisterAudioComponents(*registry);
+  container->BindInstance<IAudioOutput>(audio);
   std::map<std::string, std::string> files{{"Test/Stage.template", R"({"children": )" + children + "}"}};
   for (size_t at = 0; (at = children.find("Kit/", at)) != std::string::npos; ++at) {
     files[children.substr(at, children.find('"', at) - at) + ".built"] = "-";
   }
   AddBundle("test", files);
   OpenLibrary();
+  AddAnimationKinds(*assets);
 
   const auto built =
       Make<AssetLibrary>(AssetOrigins{MakeDiskFileSystem(ProgramFolder() + "/content"), dataFolder, http, work});
   AddDrawingKinds(*built, PixelDecoding::WhenDrawn);
+  AddAudioKinds(*built, audio);
   assets->AddKind("built", [built](AssetSource source) -> AssetFinisher {
     return [built, key = source.key](AssetContext&) { return built->LoadNow(key); };
   });
