@@ -6,6 +6,7 @@
 #include "framework/loading/loading_installer.h"
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
+#include "lobby/lobby_module.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void InstallModules(Container& root) {
   root.Install<framework::LoadingScreenGlobalInstaller>();
   root.Install<core::GameCoreModuleGlobalInstaller>();
   root.Install<core::LoadingModuleGlobalInstaller>();
+  root.Install<lobby::LobbyModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();

@@ -25,8 +25,6 @@ void OffAnswersInstaller::InstallBindings() {
   [[maybe_unused]] SignalBus& bus = *container->Resolve<SignalBus>();
 
   // lobby
-  DeclareLobbyMessages(bus);
-  AnswerOff<LoadLobbyModuleRequest>();
 
   // slot
   DeclareSlotMessages(bus);
