@@ -10,7 +10,7 @@ namespace {
 
 void Play(const std::string& backendUrl, const std::string& dataFolder) {
   AppSettings settings = LoadSettings(backendUrl);
-  Window window({.title = "Casino"});
+  Window window({.title = "Lucky Lantern Slots"});
   Engine engine(RealOutside(std::move(settings), dataFolder.empty() ? DefaultDataFolder() : dataFolder));
   StartGame(engine);
   RunInWindow(engine, window);
