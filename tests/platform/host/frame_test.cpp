@@ -38,9 +38,15 @@ TEST_F(FrameTest, RunsItsStepsInOrder) {
   EXPECT_EQ(trace, (Trace{"work", "input", "delays", "update", "animate", "end of frame", "destruction", "layout"}));
 }
 
+TEST_F(FrameTest, ShowsShippedContentWithoutAGame) {
+  EXPECT_TRUE(Show("Kit/Label")->GetComponent<ui::Text>());
+}
+
 TEST_F(FrameTest, GoesOnAfterAHandlerThrows) {
-  const Handle<Node> button = Show("Kit/GreenButton");
-  button->GetComponent<ui::Button>()->onClick.Subscribe([] { throw std::runtime_error("click"); });
+  const Handle<Node> button = Canvas()->CreateChild("Button");
+  button->SetSize({100, 100});
+  button->AddComponent<ui::Image>();
+  button->AddComponent<ui::Button>()->onClick.Subscribe([] { throw std::runtime_error("click"); });
   tree->OnQuit.Subscribe([] { throw std::runtime_error("quit"); });
   Tap(*button);
   engine.Quit();
