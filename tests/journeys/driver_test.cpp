@@ -1,5 +1,8 @@
+#include <gtest/gtest-spi.h>
+
 #include <sstream>
 
+#include "core/providers/debug_provider.h"
 #include "platform/ui/ui.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/temporary_folder.h"
@@ -29,7 +32,9 @@ class DriverTest : public Journey {
     return box;
   }
 
-  HttpResponse Get(const std::string& path) { return Await(network->Send(HttpRequest::Get(settings->backendUrl + path))); }
+  HttpResponse Get(const std::string& path) {
+    return Await(network->Send(HttpRequest::Get(settings->backendUrl + path)));
+  }
 };
 
 TEST_F(DriverTest, SelectsVisibleNodesByPathClassAndNumber) {
@@ -44,7 +49,8 @@ TEST_F(DriverTest, SelectsVisibleNodesByPathClassAndNumber) {
   EXPECT_EQ(Find("Test/Crate(Clone)#2"), last);
   EXPECT_EQ(Find("Test/@Button/Lid/Sticker"), label);
   EXPECT_EQ(Find("Crate#2/Sticker"), label);
-  for (const char* selector : {"rate", "Crate#3", "Crate#1/Sticker", "Crate/Sticker"}) EXPECT_FALSE(IsVisible(selector)) << selector;
+  for (const char* selector : {"rate", "Crate#3", "Crate#1/Sticker", "Crate/Sticker"})
+    EXPECT_FALSE(IsVisible(selector)) << selector;
   EXPECT_THROW(Find("Crate#0"), DriveError);
 }
 
@@ -94,6 +100,12 @@ TEST_F(DriverTest, QuittingAtAnyMomentOfTheStartUpFreesEverything) {
   }
 }
 
+TEST_F(DriverTest, AJourneyFailsOnAnErrorThatItDidNotAnnounce) {
+  Resolve<IAppDebugProvider>()->LogError("SLOTS", "a surprise");
+  EXPECT_NONFATAL_FAILURE(TearDown(), "[SLOTS]: a surprise");
+  ExpectError("a surprise");
+}
+
 struct Transcript {
   bool succeeded;
   std::string answers;
@@ -116,7 +128,8 @@ TEST(ConsoleTest, OneSeedGivesOneRun) {
 }
 
 TEST(ConsoleTest, AnswersEveryCommandAndGoesOnAfterAFailure) {
-  const Transcript transcript = Play({}, "# a comment\n\nfly\nstep soon\ntap Nothing\nwait Nothing 50\nbackend {\"x\": 1}\ngone Nothing");
+  const Transcript transcript =
+      Play({}, "# a comment\n\nfly\nstep soon\ntap Nothing\nwait Nothing 50\nbackend {\"x\": 1}\ngone Nothing");
   EXPECT_FALSE(transcript.succeeded);
   std::vector<bool> oks;
   std::istringstream answers(transcript.answers);

@@ -9,9 +9,12 @@
 namespace journeys {
 namespace {
 
+constexpr std::string_view kBalance = "@TopPanelView/Bar/Coins/Label";
 constexpr size_t kLinesInStory = 60;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+bool Holds(std::string_view text, std::string_view part) {
+  return text.find(part) != text.npos;
+}
 
 template <class Record>
 std::span<const Record> Latest(const std::vector<Record>& records) {
@@ -30,11 +33,13 @@ void Journey::TearDown() {
 void Journey::CheckLog() const {
   std::set<std::string> secrets{settings->appToken, device->push->token};
   for (const Ref<SentRequest>& request : network->requests) {
-    if (const std::string bearer = request->Header("Authorization"); bearer.size() > 20) secrets.insert(bearer.substr(7));
+    if (const std::string bearer = request->Header("Authorization"); bearer.size() > 20)
+      secrets.insert(bearer.substr(7));
   }
   std::set<std::string> unmet(expectedErrors.begin(), expectedErrors.end());
   for (const LogLine& line : log) {
-    for (const std::string& secret : secrets) EXPECT_FALSE(Holds(line.text, secret)) << "A token is logged: " << line.text;
+    for (const std::string& secret : secrets)
+      EXPECT_FALSE(Holds(line.text, secret)) << "A token is logged: " << line.text;
     if (line.level != LogLevel::Error) continue;
     bool isExpected = false;
     for (const std::string& part : expectedErrors) {
@@ -50,10 +55,12 @@ void Journey::CheckLog() const {
 std::string Journey::Story() {
   std::string story = "--- Requests\n";
   for (const Ref<SentRequest>& request : Latest(network->requests)) {
-    story += Format("{0,8:F2} {1} {2}\n", request->time, request->path, request->status ? std::to_string(*request->status) : "(out)");
+    story += Format("{0,8:F2} {1} {2}\n", request->time, request->path,
+                    request->status ? std::to_string(*request->status) : "(out)");
   }
   story += "--- Log\n";
-  for (const LogLine& line : Latest(log)) story += Format("{0,8:F2} {1}: {2}\n", line.time, EnumName(line.level), line.text);
+  for (const LogLine& line : Latest(log))
+    story += Format("{0,8:F2} {1}: {2}\n", line.time, EnumName(line.level), line.text);
   if (!IsRunning()) return story;
   story += Format("--- On screen at {0:F2}: what has a text or takes taps\n", Time());
   for (const Json nodes = Tree(); const Json& node : nodes.Items()) {
@@ -65,7 +72,8 @@ std::string Journey::Story() {
 }
 
 void Journey::WaitForScene(std::string_view name) {
-  WaitUntil([&] { return Game().tree->GetSceneName() == name && !Game().tree->FindComponent<ILoadingView>(); }, Format("the scene {0}", name));
+  WaitUntil([&] { return Game().tree->GetSceneName() == name && !Game().tree->FindComponent<ILoadingView>(); },
+            Format("the scene {0}", name));
 }
 
 void Journey::Tap(std::string_view selector) {
@@ -74,7 +82,8 @@ void Journey::Tap(std::string_view selector) {
 }
 
 void Journey::WaitForText(std::string_view selector, std::string_view text) {
-  WaitUntil([&] { return IsVisible(selector) && Text(selector) == text; }, Format("{0} to show \"{1}\"", selector, text));
+  WaitUntil([&] { return IsVisible(selector) && Text(selector) == text; },
+            Format("{0} to show \"{1}\"", selector, text));
 }
 
 std::vector<SentRequest> Journey::Requests(std::string_view path) const {
@@ -93,7 +102,8 @@ std::vector<std::string> Journey::RequestPaths() const {
 
 SentRequest Journey::WaitForRequest(std::string_view path, size_t number) {
   std::vector<SentRequest> found;
-  WaitUntil([&] { return (found = Requests(path)).size() >= number && found[number - 1].status; }, Format("reply {0} on {1}", number, path));
+  WaitUntil([&] { return (found = Requests(path)).size() >= number && found[number - 1].status; },
+            Format("reply {0} on {1}", number, path));
   return found[number - 1];
 }
 
@@ -116,16 +126,18 @@ bool Journey::HasLogged(std::string_view part) const {
 }
 
 uint64_t Journey::ShownCoins() {
-  Wait("@TopPanelView");
-  std::string digits = Text("@TopPanelView#1/CoinsText");
+  std::string digits = Text(kBalance);
   std::erase(digits, ',');
   return std::stoull(digits);
 }
 
-uint64_t Journey::BackendCoins() { return Backend(R"({"get": "player"})")["player"]["coins"].AsUInt64(); }
+uint64_t Journey::BackendCoins() {
+  return Backend(R"({"get": "player"})")["player"]["coins"].AsUInt64();
+}
 
 void Journey::WaitForBalance() {
-  WaitUntil([&] { return ShownCoins() == BackendCoins(); }, Format("a shown balance of {0:n0}", BackendCoins()));
+  WaitUntil([&] { return IsVisible(kBalance) && ShownCoins() == BackendCoins(); },
+            Format("a shown balance of {0:n0}", BackendCoins()));
   Step(3s);  // longer than coins fly and count: a prize that is added twice passes through the right balance
   EXPECT_EQ(ShownCoins(), BackendCoins());
 }
