@@ -21,7 +21,9 @@ void Play(const std::string& backendUrl, const std::string& dataFolder) {
 }  // namespace app
 
 // Read by LeakSanitizer. libdbus loses a buffer of its own when SDL looks for a session bus and there is none.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so";
+}
 
 int main(int argc, char** argv) {
   std::string backendUrl;

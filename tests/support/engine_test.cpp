@@ -22,7 +22,9 @@ EngineTest::EngineTest()
               .audio = audio,
               .device = device}) {}
 
-void EngineTest::TearDown() { EXPECT_THAT(errors, testing::IsEmpty()); }
+void EngineTest::TearDown() {
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
 
 void EngineTest::Step(Seconds duration) {
   for (; duration > 0s; duration -= kFrame) {

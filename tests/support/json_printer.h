@@ -7,6 +7,8 @@
 namespace platform {
 
 /// How a failed expectation shows a JSON value.
-inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+inline void PrintTo(const Json& json, std::ostream* out) {
+  *out << json.Dump();
+}
 
 }  // namespace platform

@@ -84,7 +84,8 @@ void Apply(const Rewrite& rewrite, HttpResponse& response) {
     }
     response.body = reply.Dump();
   } catch (const std::exception& error) {
-    LogError(std::string(kUnhandledErrorPrefix) + "the reply on " + rewrite.path + " cannot be rewritten: " + error.what());
+    LogError(std::string(kUnhandledErrorPrefix) + "the reply on " + rewrite.path +
+             " cannot be rewritten: " + error.what());
   }
 }
 
@@ -97,10 +98,14 @@ Fault FaultFor(const Failure& failure) {
           .rewrite = [spoilt](HttpResponse& response) { response = spoilt; }};
 }
 
-Fault FaultFor(const Lag& lag) { return {.path = lag.path, .times = lag.times, .delay = Milliseconds(lag.ms)}; }
+Fault FaultFor(const Lag& lag) {
+  return {.path = lag.path, .times = lag.times, .delay = Milliseconds(lag.ms)};
+}
 
 Fault FaultFor(const Rewrite& rewrite) {
-  return {.path = rewrite.path, .times = rewrite.times, .rewrite = [rewrite](HttpResponse& response) { Apply(rewrite, response); }};
+  return {.path = rewrite.path, .times = rewrite.times, .rewrite = [rewrite](HttpResponse& response) {
+            Apply(rewrite, response);
+          }};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ const std::string& ClassOf(const Component& component) {
 bool MatchesStep(const Node& node, std::string_view step) {
   if (step.starts_with('@')) {
     const auto& components = node.GetAllComponents();
-    return std::any_of(components.begin(), components.end(), [&](const auto& each) { return ClassOf(*each) == step.substr(1); });
+    return std::any_of(components.begin(), components.end(),
+                       [&](const auto& each) { return ClassOf(*each) == step.substr(1); });
   }
   constexpr std::string_view kCopyMark = "(Clone)";
   std::string_view name = node.GetName();

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Ref<IFileSystem> ShippedContent() { return MakeDiskFileSystem(ProgramFolder() + "/content"); }
+Ref<IFileSystem> ShippedContent() {
+  return MakeDiskFileSystem(ProgramFolder() + "/content");
+}
 
 Outside RealOutside(AppSettings settings, std::string dataFolder) {
   std::random_device entropy;
@@ -23,7 +25,7 @@ Outside RealOutside(AppSettings settings, std::string dataFolder) {
           .audio = OpenSoundDevice(),
           .device = Make<DesktopDevice>(Reach::Real, files, random),
           .culture = Culture::CreateSpecific(SystemLocaleName("LC_NUMERIC")),
-.pixelDecoding = PixelDecoding::WhileLoading};
+          .pixelDecoding = PixelDecoding::WhileLoading};
 }
 
 }  // namespace platform
