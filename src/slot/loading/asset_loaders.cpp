@@ -4,6 +4,7 @@
 #include "platform/di/container.h"
 #include "platform/text/format.h"
 #include "slot/loading/asset_keys.h"
+#include "slot/machine/lock_animations.h"
 
 namespace slot {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 class SlotAssetLoader : public LoaderBase {
  public:
   using LoaderBase::LoaderBase;
+  /// Its user lasts no longer than the visit, and so the slot's assets leave the memory with it.
+  ~SlotAssetLoader() override { LoaderBase::Dispose(); }
 
   void Inject(Ref<ISlotPathProvider> provider) { slotPathProvider = std::move(provider); }
 
@@ -99,7 +102,6 @@ class TaggedIconIdsConfigLoader final : public ITaggedIconIdsConfigLoader, publi
   }
 };
 
-#if 0  // switch on with LockAnimationView
 class LockIconsAnimationLoader final : public ILockIconsAnimationLoader, public SlotAssetLoader {
  public:
   using SlotAssetLoader::SlotAssetLoader;
@@ -108,7 +110,6 @@ class LockIconsAnimationLoader final : public ILockIconsAnimationLoader, public 
     return CreateInScene<LockAnimationView>(Key(slotName, Format("1X{0}LockAnimation", size)), token);
   }
 };
-#endif
 
 // (two loaders, switched on apart)
 
@@ -130,7 +131,7 @@ void BindAssetLoaders(Container& container) {
   container.Bind<IReelIconLoader, ReelIconLoader>();
   container.Bind<IExpandedWildLoader, ExpandedWildLoader>();
   container.Bind<IIconReplacerConfigLoader, IconReplacerConfigLoader>();
-  // container.Bind<ILockIconsAnimationLoader, LockIconsAnimationLoader>();
+  container.Bind<ILockIconsAnimationLoader, LockIconsAnimationLoader>();
   container.Bind<IIconTagLoader, IconTagLoader>();
   container.Bind<ITaggedIconIdsConfigLoader, TaggedIconIdsConfigLoader>();
   container.Bind<IFlyingTagAnimationLoader, FlyingTagAnimationLoader>();
