@@ -5,6 +5,7 @@
 #include "platform/text/format.h"
 #include "slot/loading/asset_keys.h"
 #include "slot/machine/lock_animations.h"
+#include "slot/machine/win_line_view.h"
 
 namespace slot {
 namespace {
@@ -113,7 +114,6 @@ class LockIconsAnimationLoader final : public ILockIconsAnimationLoader, public 
 
 // (two loaders, switched on apart)
 
-#if 0  // switch on with WinLineFromAlphaViewAnimation
 class WinLineAnimationProvider final : public IWinLineAnimationProvider, public SlotAssetLoader {
  public:
   using SlotAssetLoader::SlotAssetLoader;
@@ -122,7 +122,6 @@ class WinLineAnimationProvider final : public IWinLineAnimationProvider, public 
     return CreateInScene<WinLineFromAlphaViewAnimation>("SlotModule/WinLineFromAlphaTemplate", token);
   }
 };
-#endif
 
 }  // namespace
 
@@ -135,7 +134,7 @@ void BindAssetLoaders(Container& container) {
   container.Bind<IIconTagLoader, IconTagLoader>();
   container.Bind<ITaggedIconIdsConfigLoader, TaggedIconIdsConfigLoader>();
   container.Bind<IFlyingTagAnimationLoader, FlyingTagAnimationLoader>();
-  // container.Bind<IWinLineAnimationProvider, WinLineAnimationProvider>();
+  container.Bind<IWinLineAnimationProvider, WinLineAnimationProvider>();
 }
 
 }  // namespace slot
