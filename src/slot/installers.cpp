@@ -6,6 +6,10 @@
 #include "platform/scene/template.h"
 #include "slot/loading/asset_keys.h"
 #include "slot/loading/asset_loaders.h"
+#include "slot/loading/background_download.h"
+#include "slot/loading/open_slot.h"
+#include "slot/pipeline/spin_steps.h"
+#include "slot/screen/slot_view_manager.h"
 
 namespace slot {
 
@@ -20,15 +24,28 @@ void SlotModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) 
 void SlotModuleGlobalInstaller::InstallBindings() {
   DeclareSlotMessages(*container->Resolve<SignalBus>());
   GlobalInstallerBase::InstallBindings();
+  BindFromResolveGetter<ICommand, LoadSlotsInBackgroundCommand>();
 }
 
 void SlotModuleInstaller::InstallBindings() {
   container->Bind<ISlotPathProvider, SlotPathProvider>();
   container->Bind<ISlotSceneLoadingViewFactoryKeysProvider, SlotSceneLoadingViewFactoryKeysProvider>();
+  container->Bind<LoadSlotsInBackgroundCommand>();
+  container->Bind<LoadSlotsInBackgroundCommand::Gate>().Shared();
+  BindSlotLoader(*container);
   BindAssetLoaders(*container);
+  BindSlotManager(*container);
+
+  container->Bind<ISlotViewManager, SlotViewManager>();
+  container->Bind<ISpinProcessorsProvider, SpinProcessorsProvider>();
+  BindPreSpinProcessors(*container);
+  BindSpinStageProcessors(*container);
+  BindPayoutProcessors(*container);
   BindReels(*container);
   BindScreen(*container);
   BindFeatures(*container);
+
+  container->Install<SlotModuleSignalsInstaller>();
 }
 
 }  // namespace slot

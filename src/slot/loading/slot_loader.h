@@ -41,4 +41,6 @@ class ISlotLoader : public virtual ILoader {
   virtual Ref<Template> GetFreeSpinsEndPopup() const = 0;
 };
 
+void BindSlotLoader(Container& container);
+
 }  // namespace slot

@@ -16,6 +16,12 @@ Ref<MachineViewEntity> MachineViewEntity::FromGrid(const Grid& grid) {
   return screen;
 }
 
+std::vector<int> MachineViewEntity::RowCounts() const {
+  std::vector<int> counts;
+  for (const auto& reel : Reels) counts.push_back(static_cast<int>(reel->Icons.size()));
+  return counts;
+}
+
 bool SlotViewEntity::IsBonusGameAvailable() const {
   const auto& bar = *ProgressBarViewEntity;
   return bar.BonusBarMax != 0 && bar.BonusBarLevel >= bar.BonusBarMax;

@@ -38,6 +38,8 @@ struct MachineReelViewEntity {
 struct MachineViewEntity {
   static Ref<MachineViewEntity> FromGrid(const Grid& grid);
 
+  std::vector<int> RowCounts() const;
+
   std::vector<Ref<MachineReelViewEntity>> Reels;
   bool IsQuickStop = false;
 };
@@ -132,6 +134,10 @@ struct SlotViewEntity {
   uint64_t MaxBet = 0;
   bool IsSpinAvailable = true;
   std::map<std::type_index, Ref<void>> DecoratorEntities;
+
+  // What a spin that breaks off must put right on the top panel.
+  uint64_t TakenBet = 0;      // shown as paid, before the backend has answered
+  uint64_t UnshownCoins = 0;  // paid by the backend, and not yet handed to whoever counts them in
 
   bool RepeatSpin() const { return FreeSpinsViewEntity->IsFreeSpins() || BottomPanelViewEntity->IsAutoSpins; }
   bool IsBonusGameAvailable() const;

@@ -2,14 +2,7 @@
 
 #include "slot/model/entities.h"
 
-namespace platform {
-class IRandom;
-}
-
 namespace slot {
-
-class ISlotService;
-class ISlotViewEntityDecoratorBuilder;
 
 /// Turns the open slot's records into entities. Every call builds new ones; after a failure, which is logged, it gives
 /// null. `slotId` is the slot's name, and only chooses the screen of a slot that has never been played.
@@ -23,5 +16,8 @@ class ISlotManager : public virtual Object {
   virtual Task<SlotHourlyBonusViewEntity> GetSlotHourlyBonusViewEntity() = 0;
   virtual Task<SlotMissionsViewEntity> GetSlotMissionsViewEntity() = 0;
 };
+
+/// Binds the manager, its service and its decorator builders.
+void BindSlotManager(Container& container);
 
 }  // namespace slot
