@@ -7,6 +7,7 @@
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
 #include "lobby/lobby_module.h"
+#include "slot/installers.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void InstallModules(Container& root) {
   root.Install<framework::LoadingScreenGlobalInstaller>();
   root.Install<core::GameCoreModuleGlobalInstaller>();
   root.Install<core::LoadingModuleGlobalInstaller>();
+  root.Install<slot::SlotModuleGlobalInstaller>();
   root.Install<lobby::LobbyModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();

@@ -27,7 +27,6 @@ void OffAnswersInstaller::InstallBindings() {
   // lobby
 
   // slot
-  DeclareSlotMessages(bus);
 
   // dailybonus
   DeclareDailyBonusMessages(bus);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "slot/machine/machine_contracts.h"
+#include "tests/journeys/journey.h"
+
+namespace journeys {
+
+/// Icon ids row by row, as the backend sends and takes them.
+using Rows = std::vector<std::vector<std::string>>;
+
+/// A journey on the slot screen. The backend starts quiet.
+///
+///     TEST_F(SlotJourney, AWinIsCountedIn) {
+///       OpenSlot("Denkaro");
+///       const Json spin = Spin("win");
+///       WaitForIdle();
+///       EXPECT_EQ(ShownIcons(), RowsOf(spin["screenElements"]));
+///       WaitForBalance();
+///     }
+class SlotJourney : public Journey {
+ protected:
+  static constexpr char kSpinPath[] = "slot/spin";
+
+  SlotJourney() { Backend(R"({"quiet": true})"); }
+
+  /// From the lobby, or from wherever the player is, and whatever their level. Waits until the loading view has gone.
+  void OpenSlot(const std::string& name);
+  /// Only asks, as a tile does.
+  void RequestSlot(const std::string& name);
+  void LeaveSlot();
+
+  /// Queues the outcome of a spin: names such as "bigWin levelUp", or JSON text (docs/architecture.md).
+  void Force(std::string_view outcome);
+  /// Taps the spin button and gives the reply's action data, or null if it has none. The reels still roll.
+  Json Spin(std::string_view outcome = "");
+  /// The same, for the next spin that is posted, however it starts.
+  Json WaitForSpin();
+
+  bool IsAnyReelRolling();
+  void WaitForReels();
+  /// The last spin is over, with all that follows from it: the bets are unlocked.
+  bool IsIdle();
+  void WaitForIdle(Seconds patience = kPatience);
+  /// Taps its way through every popup until then.
+  void PlayUntilIdle(Seconds patience = 120s);
+
+  /// On reels that stand, without the locked copies and the wilds that lie over them.
+  Rows ShownIcons();
+  static Rows RowsOf(const Json& screen) { return FromJson<Rows>(screen); }
+
+  Handle<slot::IMachineView> Machine();
+
+ private:
+  Json ActionData(size_t number);
+  void TapThroughPopup();
+};
+
+}  // namespace journeys
