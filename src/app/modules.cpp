@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/off_answers.h"
+#include "bonuses/level_up/new_level_module.h"
 #include "contracts/routes/messaging_module.h"
 #include "core/installers.h"
 #include "core/startup/loading_module.h"
@@ -8,6 +9,7 @@
 #include "framework/popups/popups_installer.h"
 #include "lobby/lobby_module.h"
 #include "slot/installers.h"
+#include "settings/settings_module.h"
 
 namespace app {
 
@@ -20,6 +22,8 @@ void InstallModules(Container& root) {
   root.Install<core::LoadingModuleGlobalInstaller>();
   root.Install<slot::SlotModuleGlobalInstaller>();
   root.Install<lobby::LobbyModuleGlobalInstaller>();
+  root.Install<bonuses::NewLevelModuleGlobalInstaller>();
+  root.Install<settings::SettingsModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();

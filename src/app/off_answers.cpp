@@ -40,12 +40,8 @@ void OffAnswersInstaller::InstallBindings() {
   DeclareWelcomeBonusMessages(bus);
 
   // newlevel
-  DeclareNewLevelMessages(bus);
-  AnswerOff<LevelUpPopupShouldBeOpenRequest>();
 
   // settings
-  DeclareSettingsMessages(bus);
-  AnswerOff<SettingsPopupShouldBeOpenRequest>();
 
   // shop
   DeclareShopMessages(bus);

@@ -4,27 +4,26 @@
 
 namespace lobby {
 
-Task<> ShowLobbyOrError(Ref<ILobbyViewManager> viewManager, Ref<ISomethingWentWrongViewManager> errorPopup,
-                        std::string fromScreenName) {
+Task<> ShowLobbyOrError(Ref<ILobbyViewManager> viewManager, Ref<StartOver> startOver, std::string fromScreenName) {
   try {
     co_await viewManager->Show(fromScreenName);
   } catch (const std::exception&) {
-    errorPopup->ShowErrorPopup().Detach();
+    startOver->OfferAnotherTry().Detach();
     throw;
   }
 }
 
 ShowLobbyCommand::ShowLobbyCommand(Ref<IAnalyticsManager> analyticsManager, Ref<ILobbyViewManager> viewManager,
-                                   Ref<ISomethingWentWrongViewManager> errorPopup, FromScreenName fromScreenName)
+                                   Ref<StartOver> startOver, FromScreenName fromScreenName)
     : BaseCommand(1000, "ShowLobbyCommand"),
       analyticsManager(std::move(analyticsManager)),
       viewManager(std::move(viewManager)),
-      errorPopup(std::move(errorPopup)),
+      startOver(std::move(startOver)),
       fromScreenName(*fromScreenName) {}
 
 Task<> ShowLobbyCommand::Run() {
   OnProgressChanged(0.4f);
-  co_await ShowLobbyOrError(viewManager, errorPopup, fromScreenName);
+  co_await ShowLobbyOrError(viewManager, startOver, fromScreenName);
   OnProgressChanged(0.9f);
   analyticsManager->LogEvent(kLobbyLoadedEvent).Detach();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/analytics/analytics.h"
-#include "core/errors/something_went_wrong.h"
 #include "core/loading/scene_loading_view_factory.h"
+#include "core/startup/start_over.h"
 #include "framework/commands/command.h"
 #include "lobby/lobby_view_manager.h"
 #include "platform/di/binding_id.h"
@@ -13,22 +13,21 @@ namespace lobby {
 inline constexpr char kFromScreenNameId[] = "FromScreenName";
 using FromScreenName = WithId<std::string, kFromScreenNameId>;
 
-/// Shows the lobby. If that fails, it tells the player, and fails likewise for its caller to log.
-Task<> ShowLobbyOrError(Ref<ILobbyViewManager> viewManager, Ref<ISomethingWentWrongViewManager> errorPopup,
-                        std::string fromScreenName);
+/// Shows the lobby. If that fails, it offers the player to start over, and fails likewise for its caller to log.
+Task<> ShowLobbyOrError(Ref<ILobbyViewManager> viewManager, Ref<StartOver> startOver, std::string fromScreenName);
 
 /// The last step of the loading run that leads back to the lobby.
 class ShowLobbyCommand final : public BaseCommand {
  public:
   ShowLobbyCommand(Ref<IAnalyticsManager> analyticsManager, Ref<ILobbyViewManager> viewManager,
-                   Ref<ISomethingWentWrongViewManager> errorPopup, FromScreenName fromScreenName);
+                   Ref<StartOver> startOver, FromScreenName fromScreenName);
 
   Task<> Run() override;
 
  private:
   Ref<IAnalyticsManager> analyticsManager;
   Ref<ILobbyViewManager> viewManager;
-  Ref<ISomethingWentWrongViewManager> errorPopup;
+  Ref<StartOver> startOver;
   std::string fromScreenName;
 };
 

@@ -26,8 +26,7 @@ class LobbyModuleSignalsInstaller final : public SignalsInstaller {
     appDebugProvider->Log(AppDebugProviderChannels::LOBBY, "Loading lobby from " + from);
     if (from != PRELOADER_SCREEN_NAME) return ShowBehindLoadingView(from);
     // The start-up's own loading view is still on screen.
-    return ShowLobbyOrError(container->Resolve<ILobbyViewManager>(),
-                            container->Resolve<ISomethingWentWrongViewManager>(), from);
+    return ShowLobbyOrError(container->Resolve<ILobbyViewManager>(), container->Resolve<StartOver>(), from);
   }
 
   Task<> ShowBehindLoadingView(std::string fromScreenName) {
@@ -55,6 +54,7 @@ void LobbyModuleInstaller::InstallBindings() {
   container->Bind<ILobbyManager, LobbyManager>();
   container->Bind<ILobbyService, LobbyService>();
   container->Bind<ILobbyViewLoader, LobbyViewLoader>();
+  container->Bind<StartOver>();
   container->Install<LobbyModuleSignalsInstaller>();
 }
 

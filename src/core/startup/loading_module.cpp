@@ -1,10 +1,10 @@
 #include "core/startup/loading_module.h"
 
-#include "core/errors/something_went_wrong.h"
 #include "core/startup/game_commands.h"
 #include "core/startup/loading_view.h"
 #include "core/startup/open_main_scene_request.h"
 #include "core/startup/service_commands.h"
+#include "core/startup/start_over.h"
 #include "core/triggers/triggers.h"
 #include "framework/loading/start_loading_request.h"
 #include "platform/scene/component_registry.h"
@@ -38,7 +38,7 @@ class LoadingModuleSignalsInstaller final : public SignalsInstaller {
     if (records->ArePresent()) {
       FireLoginTriggers(*records->userData->Data());
     } else {
-      co_await OfferAnotherTry();
+      co_await container->Create<StartOver>()->OfferAnotherTry();
     }
   }
 
@@ -57,11 +57,6 @@ class LoadingModuleSignalsInstaller final : public SignalsInstaller {
   void FireLoginTriggers(const UserDataDto& user) {
     if (user.welcomeBonus.isAvailable) eventBus->Fire(OnTriggerFiredSignal{Make<TriggerOnFirstLogin>()});
     eventBus->Fire(OnTriggerFiredSignal{Make<TriggerOnLogin>()});
-  }
-
-  Task<> OfferAnotherTry() {
-    co_await container->Resolve<ISomethingWentWrongViewManager>()->ShowErrorPopupUntilClosed();
-    co_await container->Resolve<IAssetsProvider>()->LoadSceneAsync(kPreloadingScene);
   }
 };
 

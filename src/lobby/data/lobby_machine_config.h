@@ -1,43 +1,24 @@
 #pragma once
 
+#include "core/assets/sprite_table.h"
 #include "lobby/prelude.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/config.h"
 
 namespace lobby {
 
-struct LobbyMachineConfigItem {
-  std::string Name;
-  Ref<platform::Sprite> Sprite;
+struct LobbyMachineConfigItem : NamedSprite {};
 
-  void Fields(auto& field) {
-    field("Name", Name);
-    field("Sprite", Sprite);
-  }
-};
-
-/// The tiles' pictures, by the name of the game.
-class LobbyMachineConfig final : public Config {
+/// The tiles' pictures.
+class LobbyMachineConfig final : public SpriteTable<LobbyMachineConfigItem> {
  public:
-  /// The placeholder, for a game that has no picture.
-  Ref<Sprite> GetSpriteByMachineName(std::string_view name) const {
-    for (const LobbyMachineConfigItem& item : items) {
-      if (item.Name == name) return item.Sprite;
-    }
-    return placeholder;
-  }
-
+  Ref<Sprite> GetSpriteByMachineName(std::string_view name) const { return Find(name); }
   const Ref<Sprite>& GetComingSoon() const { return comingSoon; }
 
   void Fields(auto& field) {
-    field("items", items);
-    field("placeholder", placeholder);
+    SpriteTable::Fields(field);
     field("comingSoon", comingSoon);
   }
 
  private:
-  std::vector<LobbyMachineConfigItem> items;
-  Ref<Sprite> placeholder;
   Ref<Sprite> comingSoon;
 };
 

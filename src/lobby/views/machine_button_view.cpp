@@ -9,7 +9,7 @@ namespace {
 
 using enum LobbyMachineButtonViewState;
 
-constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+constexpr Color kGrey{0.62f, 0.62f, 0.62f};
 constexpr Color kWhite{1, 1, 1};
 
 }  // namespace
