@@ -4,11 +4,13 @@ namespace backend {
 
 // Each is defined in the file of its name.
 std::unique_ptr<Feature> MakeSlots();
+std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakePiggyBank();
 
 std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   std::vector<std::unique_ptr<Feature>> features;
   features.push_back(MakeSlots());
+  features.push_back(MakeBonusGames());
   features.push_back(MakePiggyBank());
   return features;
 }

@@ -83,6 +83,11 @@ void ReadFeatures(SlotRules& slot, const Json& features) {
   if (auto bar = features.find("bonusBar"); bar != features.end()) {
     slot.bonusBar = {bar->at("game"), bar->at("max"), bar->at("valuePercent"), bar->at("averageMultiplier"),
                      bar->value("minimumBet", false)};
+    std::vector<uint64_t>& multipliers = slot.bonusBar->multipliers;
+    for (const auto& [multiplier, weight] : bar->at("multipliers").items()) {
+      multipliers.insert(multipliers.end(), weight.get<size_t>(), std::stoull(multiplier));
+    }
+    if (multipliers.empty()) throw std::runtime_error("The bonus game has no multipliers");
   }
   if (auto chain = features.find("lockedReelRespins"); chain != features.end()) {
     slot.lockedReelRespins = {RequireIcon(slot, chain->at("icon")), chain->at("count")};

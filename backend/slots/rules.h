@@ -41,6 +41,8 @@ struct SlotRules {
     /// The slot's return counts on its bonus game paying this many times the bar's value, on average.
     double averageMultiplier = 1;
     bool hasMinimumBet = false;
+    /// The multipliers that its bonus game awards, each as often as its weight says.
+    std::vector<uint64_t> multipliers;
   };
   struct Jackpot {
     int icons = 0;
