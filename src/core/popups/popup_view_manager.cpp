@@ -24,7 +24,7 @@ void PopupShowing::ThrowIfOpeningFailed() const {
 }
 
 PopupShowing ViewManagerPopupBase::BeginShowing(CancellationToken token, Ref<ILoader> loader) {
-  AddToDisposables([loader] { loader->Dispose(); });
+  if (loader) AddToDisposables([loader] { loader->Dispose(); });
   return PopupShowing(*this, std::move(token));
 }
 

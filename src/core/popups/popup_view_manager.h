@@ -64,8 +64,8 @@ class ViewManagerPopupBase : public ViewManagerBase {
   explicit ViewManagerPopupBase(Ref<IEventBus> eventBus) : eventBus(std::move(eventBus)) {}
 
   /// Registers the caller's token and one of the view's own. The end of the showing tears the controller down, which
-  /// first disposes `loader`.
-  PopupShowing BeginShowing(CancellationToken token, Ref<ILoader> loader);
+  /// first disposes `loader`. There is none for a template that somebody else holds.
+  PopupShowing BeginShowing(CancellationToken token, Ref<ILoader> loader = nullptr);
 
   /// Opens the popup of a showing. Gives no view if the showing is cancelled, before or while the popup is queued, or
   /// if the opening fails, which is logged.
