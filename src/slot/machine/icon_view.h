@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/sound/sound_components.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton.h"
@@ -116,5 +118,18 @@ class TaggedMachineReelIconView final : public MachineReelIconView {
   Ref<ITaggedIconIdsConfigLoader> taggedIconIdsConfigLoader;
   Handle<Node> tagObject;
 };
+
+/// The views of the placed icons that have one of these ids, reel by reel.
+template <class View = IMachineReelIconView>
+std::vector<Handle<View>> IconViewsOf(const MachineViewEntity& screen, const std::vector<std::string>& ids) {
+  std::vector<Handle<View>> views;
+  for (const auto& reel : screen.Reels) {
+    for (const auto& icon : reel->Icons) {
+      if (!icon->InstantiatedIcon || std::ranges::find(ids, icon->IconId) == ids.end()) continue;
+      views.push_back(icon->InstantiatedIcon->GetComponent<View>());
+    }
+  }
+  return views;
+}
 
 }  // namespace slot

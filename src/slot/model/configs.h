@@ -17,6 +17,7 @@ struct IconIds {
   static constexpr char kHidden[] = "hidden";
   static constexpr char kFreeSpin[] = "freeSpin";
   static constexpr char kBonus[] = "bonus";
+  static constexpr char kJackpot[] = "jackpot";
 };
 
 /// The names of the clips in a slot's own sound config, or in the common one.

@@ -1,17 +1,12 @@
 #include "slot/pipeline/entry_processors.h"
 
 namespace slot {
-namespace {
-
-constexpr char kEntrySound[] = "slot_entry_sound";
-
-}  // namespace
 
 EntityTask SoundEntryProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
   musicManager->Stop();
-  soundManager->Play(kEntrySound);
+  soundManager->Play(SoundNamesData::SLOT_ENTRY_SOUND);
   if (entity->FreeSpinsViewEntity->IsFreeSpins()) {
-    co_await Delay(Seconds(soundManager->GetClipByNameDuration(kEntrySound)), token);
+    co_await Delay(Seconds(soundManager->GetClipByNameDuration(SoundNamesData::SLOT_ENTRY_SOUND)), token);
   }
   PlayCorrectMusic(*entity);
   co_return entity;
@@ -19,7 +14,8 @@ EntityTask SoundEntryProcessor::Process(Ref<SlotViewEntity> entity, Cancellation
 
 void SoundEntryProcessor::PlayCorrectMusic(const SlotViewEntity& entity) {
   musicManager->Stop();
-  musicManager->Play(entity.FreeSpinsViewEntity->IsFreeSpins() ? kFreeSpinMusic : kBaseGameMusic);
+  musicManager->Play(entity.FreeSpinsViewEntity->IsFreeSpins() ? SoundNamesData::FREE_SPINS_MUSIC
+                                                               : SoundNamesData::BASE_GAME_MUSIC);
 }
 
 EntityTask StartHintsEntryProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken) {

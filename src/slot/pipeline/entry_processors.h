@@ -8,10 +8,6 @@
 
 namespace slot {
 
-// Every slot's sound config has clips of these names.
-inline constexpr char kBaseGameMusic[] = "base_game_music";
-inline constexpr char kFreeSpinMusic[] = "freespin_music";
-
 /// Plays the entry sound and starts the music. With free spins left, the music and the stage wait for the sound.
 class SoundEntryProcessor final : public BaseProcessor, public ISlotEntryProcessor {
  public:

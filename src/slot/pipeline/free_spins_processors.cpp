@@ -1,7 +1,6 @@
 #include "slot/pipeline/free_spins_processors.h"
 
 #include "slot/machine/icon_view.h"
-#include "slot/pipeline/entry_processors.h"
 
 namespace slot {
 namespace {
@@ -26,7 +25,7 @@ Task<> FreeSpinsStartProcessor::BeginSeries(int announced, int left, Cancellatio
   co_await freeSpinsStartPopupViewManager->ShowPopup(announced, token).Until(token);
   freeSpinsPanelViewManager->UpdateFreeSpinsPanel(left);
   co_await freeSpinsPanelViewManager->ShowFreeSpinsPanel(token).Until(token);
-  musicManager->Play(kFreeSpinMusic);
+  musicManager->Play(SoundNamesData::FREE_SPINS_MUSIC);
 }
 
 EntityTask FreeSpinsStartPopupPostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
@@ -34,7 +33,7 @@ EntityTask FreeSpinsStartPopupPostProcessor::Process(Ref<SlotViewEntity> entity,
   if (won < 1) co_return entity;
 
   musicManager->Stop();
-  const auto icons = IconViewsOf(*entity->MachineViewEntity, "freeSpin");
+  const auto icons = IconViewsOf(*entity->MachineViewEntity, {IconIds::kFreeSpin});
   if (!icons.empty()) icons.front()->PlayIconSound();
   for (const auto& icon : icons) icon->Animate().Detach();
   co_await Delay(kTriggerIconsTime, token);
@@ -69,7 +68,7 @@ EntityTask FreeSpinsEndPopupPostProcessor::Process(Ref<SlotViewEntity> entity, C
     co_await freeSpinsEndPopupViewManager->ShowPopup(series.FreeSpinWinCoinsAmount, token).Until(token);
   }
   freeSpinsPanelViewManager->HideFreeSpinsPanel();
-  musicManager->Play(kBaseGameMusic);
+  musicManager->Play(SoundNamesData::BASE_GAME_MUSIC);
   co_return entity;
 }
 

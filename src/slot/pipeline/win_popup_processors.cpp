@@ -17,11 +17,16 @@ WinType WinTypeOf(const SpinResultViewEntity& result) {
 
 double WonMultiplier(const JackpotViewEntity& jackpots) {
   switch (jackpots.jackpot) {
-    case Jackpot::Mini: return jackpots.jackpotMiniMult;
-    case Jackpot::Minor: return jackpots.jackpotMinorMult;
-    case Jackpot::Major: return jackpots.jackpotMajorMult;
-    case Jackpot::Grand: return jackpots.jackpotGrandMult;
-    case Jackpot::None: break;
+    case Jackpot::Mini:
+      return jackpots.jackpotMiniMult;
+    case Jackpot::Minor:
+      return jackpots.jackpotMinorMult;
+    case Jackpot::Major:
+      return jackpots.jackpotMajorMult;
+    case Jackpot::Grand:
+      return jackpots.jackpotGrandMult;
+    case Jackpot::None:
+      break;
   }
   return 0;
 }
@@ -44,7 +49,7 @@ bool JackpotPopupPostProcessor::IsAvailable(const SlotViewEntity& entity) const 
 }
 
 EntityTask JackpotPopupPostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
-  for (const auto& icon : IconViewsOf(*entity->MachineViewEntity, "jackpot")) icon->Animate().Detach();
+  for (const auto& icon : IconViewsOf(*entity->MachineViewEntity, {IconIds::kJackpot})) icon->Animate().Detach();
   co_await Delay(kJackpotIconsTime, token);
 
   const auto jackpots = entity->GetDecoratorEntity<JackpotViewEntity>();
