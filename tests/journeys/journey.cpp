@@ -3,22 +3,13 @@
 #include <iostream>
 
 #include "framework/loading/loading_view.h"
-#include "platform/json/enum_names.h"
 #include "platform/text/format.h"
 
 namespace journeys {
 namespace {
 
-constexpr std::string_view kBalance = "@TopPanelView/Bar/Coins/Label";
-constexpr size_t kLinesInStory = 60;
-
 bool Holds(std::string_view text, std::string_view part) {
   return text.find(part) != text.npos;
-}
-
-template <class Record>
-std::span<const Record> Latest(const std::vector<Record>& records) {
-  return std::span(records).last(std::min(records.size(), kLinesInStory));
 }
 
 }  // namespace
@@ -50,25 +41,6 @@ void Journey::CheckLog() const {
     if (!isExpected) ADD_FAILURE() << "Logged without ExpectError: " << line.text;
   }
   for (const std::string& part : unmet) ADD_FAILURE() << "No error was logged that holds: " << part;
-}
-
-std::string Journey::Story() {
-  std::string story = "--- Requests\n";
-  for (const Ref<SentRequest>& request : Latest(network->requests)) {
-    story += Format("{0,8:F2} {1} {2}\n", request->time, request->path,
-                    request->status ? std::to_string(*request->status) : "(out)");
-  }
-  story += "--- Log\n";
-  for (const LogLine& line : Latest(log))
-    story += Format("{0,8:F2} {1}: {2}\n", line.time, EnumName(line.level), line.text);
-  if (!IsRunning()) return story;
-  story += Format("--- On screen at {0:F2}: what has a text or takes taps\n", Time());
-  for (const Json nodes = Tree(); const Json& node : nodes.Items()) {
-    const bool isTappable = node["tappable"].AsBool();
-    if (!isTappable && node["text"].IsNull()) continue;
-    story += Format("{0} {1}\n", node["path"].AsString(), isTappable ? "(tappable)" : node["text"].Dump());
-  }
-  return story;
 }
 
 void Journey::WaitForScene(std::string_view name) {
@@ -126,9 +98,9 @@ bool Journey::HasLogged(std::string_view part) const {
 }
 
 uint64_t Journey::ShownCoins() {
-  std::string digits = Text(kBalance);
-  std::erase(digits, ',');
-  return std::stoull(digits);
+  const std::optional<uint64_t> coins = CoinsOnPanel();
+  if (!coins) throw DriveError("There is no top panel");
+  return *coins;
 }
 
 uint64_t Journey::BackendCoins() {
@@ -136,7 +108,7 @@ uint64_t Journey::BackendCoins() {
 }
 
 void Journey::WaitForBalance() {
-  WaitUntil([&] { return IsVisible(kBalance) && ShownCoins() == BackendCoins(); },
+  WaitUntil([&] { return CoinsOnPanel() == BackendCoins(); },
             Format("a shown balance of {0:n0}", BackendCoins()));
   Step(3s);  // longer than coins fly and count: a prize that is added twice passes through the right balance
   EXPECT_EQ(ShownCoins(), BackendCoins());

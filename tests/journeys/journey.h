@@ -87,7 +87,6 @@ class Journey : public testing::Test, public Driver {
 
  private:
   void CheckLog() const;
-  std::string Story();
 
   std::vector<std::string> expectedErrors;
 };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/json/enum_names.h"
+#include "tools/drive/monkey/monkey.h"
 
 namespace drive {
 namespace {
@@ -27,6 +28,13 @@ Seconds ReadDuration(std::istream& arguments) {
 
 Seconds ReadPatience(std::istream& arguments) {
   return (arguments >> std::ws).eof() ? Driver::kPatience : ReadDuration(arguments);
+}
+
+MonkeyOptions ReadMonkeyOptions(std::istream& arguments) {
+  const Seconds duration(ReadNumber(arguments, "the seconds"));
+  std::string mode;
+  if (arguments >> mode && mode != "faults") throw DriveError("The monkey plays plainly, or with \"faults\"");
+  return {.duration = duration, .withFaults = !mode.empty()};
 }
 
 /// To the millisecond.
@@ -92,6 +100,7 @@ Json Console::CarryOut(const std::string& command, std::istream& arguments) {
   if (command == "sounds") return Json::Object({{"sounds", NewSounds()}});
   if (command == "device") return Json::Object({{"device", NewDeviceRecords()}});
   if (command == "stats") return driver.Stats();
+  if (command == "monkey") return RunMonkey(driver, ReadMonkeyOptions(arguments));
   if (command == "backend") return driver.Control(Json::Parse(std::string(std::istreambuf_iterator(arguments), {})));
 
   if (command == "step") {

@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "app/settings.h"
+#include "core/panels/top_panel_view.h"
 #include "core/providers/log_sinks.h"
 #include "platform/assets/asset_library.h"
+#include "platform/json/enum_names.h"
 #include "platform/net/transports.h"
 #include "platform/render/renderer.h"
 #include "platform/text/format.h"
@@ -75,6 +77,12 @@ double ResidentMegabytes() {
   return static_cast<double>(pages * sysconf(_SC_PAGESIZE) >> 10) / 1024;
 }
 
+template <class Record>
+std::span<const Record> Latest(const std::vector<Record>& records) {
+  constexpr size_t kLinesInStory = 60;
+  return std::span(records).last(std::min(records.size(), kLinesInStory));
+}
+
 }  // namespace
 
 /// Made at the first screenshot: most runs never draw.
@@ -84,7 +92,8 @@ struct Driver::Camera {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : settings(Make<AppSettings>(options.backendUrl.empty() ? LocalSettings(options.seed)
+    : seed(options.seed),
+      settings(Make<AppSettings>(options.backendUrl.empty() ? LocalSettings(options.seed)
                                                             : LoadSettings(options.backendUrl))),
       random(Make<SeededRandom>(options.seed)),
       files(options.dataFolder.empty() ? MakeMemoryFileSystem() : MakeDiskFileSystem(options.dataFolder)),
@@ -197,17 +206,15 @@ Vec2 Driver::TapPoint(std::string_view selector) {
   throw DriveError(Format("{0} is covered by {1}", node->GetPath(), cover ? cover->GetPath() : "something"));
 }
 
-void Driver::Hold(std::string_view selector, Seconds duration) {
-  const Vec2 point = TapPoint(selector);
+void Driver::HoldAt(Vec2 point, Seconds duration) {
   RunFrame(kFrame, [&] { engine->input.Press(point); });
   Step(duration - kFrame);
   RunFrame(kFrame, [&] { engine->input.Release(point); });
 }
 
-void Driver::Drag(std::string_view selector, Vec2 by) {
+void Driver::DragFrom(Vec2 start, Vec2 by) {
   constexpr int kMovingFrames = 12;
   constexpr int kRestingFrames = 6;
-  const Vec2 start = TapPoint(selector);
   RunFrame(kFrame, [&] { engine->input.Press(start); });
   for (int frame = 1; frame <= kMovingFrames + kRestingFrames; ++frame) {
     RunFrame(kFrame,
@@ -237,6 +244,14 @@ std::string Driver::Text(std::string_view selector) {
   const Handle<Node> node = First(screen, selector);
   if (const std::optional<std::string> text = FirstText(screen, *node)) return *text;
   throw DriveError(node->GetPath() + " shows no text");
+}
+
+std::optional<uint64_t> Driver::CoinsOnPanel() {
+  const auto panel = Game().tree->FindComponent<core::TopPanelView>();
+  if (!panel) return std::nullopt;
+  std::string digits = ScreenInspector::GetText(*panel->GetNode().Find("Bar/Coins/Label")).value();
+  std::erase(digits, ',');
+  return std::stoull(digits);
 }
 
 Json Driver::Tree() {
@@ -276,6 +291,25 @@ Json Driver::Control(const Json& commands) {
     }
   }
   return read;
+}
+
+std::string Driver::Story() {
+  std::string story = "--- Requests\n";
+  for (const Ref<SentRequest>& request : Latest(network->requests)) {
+    story += Format("{0,8:F2} {1} {2}\n", request->time, request->path,
+                    request->status ? std::to_string(*request->status) : "(out)");
+  }
+  story += "--- Log\n";
+  for (const LogLine& line : Latest(log))
+    story += Format("{0,8:F2} {1}: {2}\n", line.time, EnumName(line.level), line.text);
+  if (!IsRunning()) return story;
+  story += Format("--- On screen at {0:F2}: what has a text or takes taps\n", Time());
+  for (const Json nodes = Tree(); const Json& node : nodes.Items()) {
+    const bool isTappable = node["tappable"].AsBool();
+    if (!isTappable && node["text"].IsNull()) continue;
+    story += Format("{0} {1}\n", node["path"].AsString(), isTappable ? "(tappable)" : node["text"].Dump());
+  }
+  return story;
 }
 
 }  // namespace drive

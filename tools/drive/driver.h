@@ -71,9 +71,14 @@ class Driver {
   // The finger. Each acts on the first match, at once, and fails if that is covered.
 
   void Tap(std::string_view selector) { Hold(selector, kFrame); }
-  void Hold(std::string_view selector, Seconds duration);
+  void Hold(std::string_view selector, Seconds duration) { HoldAt(TapPoint(selector), duration); }
   /// In pixels of a screenshot: x to the right, y down. The finger comes to rest before it lets go.
-  void Drag(std::string_view selector, Vec2 by);
+  void Drag(std::string_view selector, Vec2 by) { DragFrom(TapPoint(selector), by); }
+
+  // The same at a point of the screen, whatever is there.
+
+  void HoldAt(Vec2 point, Seconds duration);
+  void DragFrom(Vec2 start, Vec2 by);
 
   // The screen
 
@@ -84,6 +89,8 @@ class Driver {
   bool IsTappable(std::string_view selector);
   /// Of the first match, or else of the first visible text below it.
   std::string Text(std::string_view selector);
+  /// The balance on the top panel, while there is one.
+  std::optional<uint64_t> CoinsOnPanel();
   Json Tree();
   /// Writes a PNG, and the folders that lead to it.
   void Shot(const std::string& file);
@@ -94,10 +101,15 @@ class Driver {
   /// Carries out a JSON object of commands for the network, the clock, the device and the backend (see
   /// docs/architecture.md), and gives what they read.
   Json Control(const Json& commands);
+  bool HasLocalBackend() const { return localBackend != nullptr; }
+
+  /// For a failure's report: the latest requests and log lines, and what is on screen.
+  std::string Story();
 
   /// Game time in seconds, over all the game's starts.
   double Time() const { return time; }
 
+  const uint64_t seed;
   const Ref<AppSettings> settings;
   const Ref<VirtualClock> clock = Make<VirtualClock>();
   const Ref<IRandom> random;

@@ -34,6 +34,7 @@ Network::Network(Ref<IHttpTransport> transport, std::string backendUrl, std::fun
 
 Task<HttpResponse> Network::Send(HttpRequest request) {
   CheckRequest(request);
+  const Ref<bool> isOut = out;
   const Ref<SentRequest> record = Record(request);
   const Fault fault = TakeFault(record->path);
 

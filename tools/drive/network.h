@@ -47,6 +47,9 @@ class Network : public IHttpTransport {
   Task<HttpResponse> Send(HttpRequest request) override;
   void Poll() override { transport->Poll(); }
 
+  /// The requests of the running game that have no reply yet.
+  size_t CountOut() const { return out.use_count() - 1; }
+
   std::vector<Fault> faults;  // A request meets the first that names its path.
   std::vector<Ref<SentRequest>> requests;
 
@@ -57,6 +60,7 @@ class Network : public IHttpTransport {
   Ref<IHttpTransport> transport;
   std::string backendUrl;
   std::function<double()> time;
+  Ref<bool> out = Make<bool>();  // held by each request while it is out, however its task ends
 };
 
 }  // namespace drive

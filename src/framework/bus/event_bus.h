@@ -93,8 +93,10 @@ class IEventBusAsync : public virtual IEventBusSync {
       } else {
         response = server(request);
       }
+    } catch (const std::runtime_error& failure) {
+      LogError(TypeName<TRequest>() + " failed: " + failure.what());
     } catch (...) {
-      LogUnhandled();
+      LogUnhandled();  // a fault of ours, not of the outside
     }
     request.Callback(response);
     co_return;
