@@ -6,12 +6,14 @@ namespace backend {
 std::unique_ptr<Feature> MakeSlots();
 std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakePiggyBank();
+std::unique_ptr<Feature> MakeShop();
 
 std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   std::vector<std::unique_ptr<Feature>> features;
   features.push_back(MakeSlots());
   features.push_back(MakeBonusGames());
   features.push_back(MakePiggyBank());
+  features.push_back(MakeShop());
   return features;
 }
 

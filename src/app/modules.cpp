@@ -8,8 +8,9 @@
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
 #include "lobby/lobby_module.h"
-#include "slot/installers.h"
 #include "settings/settings_module.h"
+#include "shop/shop_module.h"
+#include "slot/installers.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void InstallModules(Container& root) {
   root.Install<lobby::LobbyModuleGlobalInstaller>();
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
+  root.Install<shop::PaymentModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();

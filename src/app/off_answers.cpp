@@ -44,9 +44,6 @@ void OffAnswersInstaller::InstallBindings() {
   // settings
 
   // shop
-  DeclareShopMessages(bus);
-  AnswerOff<PaymentPopupShouldBeOpenRequest, TryToPurchaseItemRequest, GetPaymentsButtonRequest,
-            GetPaymentsBannerRequest>();
 
   // offers
   DeclareSpecialOfferMessages(bus);

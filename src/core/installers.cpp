@@ -14,6 +14,7 @@
 #include "core/panels/widget_messages.h"
 #include "core/panels/widget_panel.h"
 #include "core/payments/payment_worker.h"
+#include "core/payments/purchase_flow.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
 #include "core/scene/scene_objects.h"
@@ -82,7 +83,7 @@ void GameCoreModuleGlobalInstaller::InstallBindings() {
     BindFromResolveGetter<INumberFormatter>(type).WithId(type);
   }
 
-  Export<IPaymentWorker, IAnalyticsManager, ISupportWorker, INotificationProvider>();
+  Export<IPaymentWorker, PurchaseFlow, IAnalyticsManager, ISupportWorker, INotificationProvider>();
   container->Bind<IAnalyticsManager, AttributionAnalyticsManager>().WithId(AnalyticsTarget::attribution);
   container->Bind<IAnalyticsManager, SocialAnalyticsManager>().WithId(AnalyticsTarget::social);
 }
@@ -181,6 +182,7 @@ void GameCoreModuleInstaller::BindFeedback() {
 
 void GameCoreModuleInstaller::BindPayments() {
   container->Bind<IPaymentWorker, PaymentWorker>().Shared();
+  container->Bind<PurchaseFlow>();
   container->Bind<IPaymentReceiptBackendValidator, AndroidPaymentReceiptBackendValidator>().Shared();
 }
 

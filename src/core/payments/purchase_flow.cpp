@@ -1,0 +1,32 @@
+#include "core/payments/purchase_flow.h"
+
+namespace core {
+
+Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log, std::string_view channel,
+                                 std::string sku, std::string place) {
+  if (worker.IsInitialized()) return worker.Purchase(std::move(sku), std::move(place));
+  log.LogWarning(channel, "Trying to purchase item before store has been initialized");
+  return CompletedTask(false);
+}
+
+PurchaseFlow::PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup,
+                           Ref<ISomethingWentWrongViewManager> errorPopup, Ref<IAppDebugProvider> appDebugProvider)
+    : loadingPopup(std::move(loadingPopup)),
+      errorPopup(std::move(errorPopup)),
+      appDebugProvider(std::move(appDebugProvider)) {}
+
+Task<> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver) {
+  if (std::exchange(running, true)) co_return;
+  const ScopeExit done([this] { running = false; });
+  try {
+    ScopeExit spinner = co_await loadingPopup->ShowPopupScoped();
+    const bool bought = co_await buy();
+    spinner.Run();
+    if (bought) co_return co_await deliver();
+  } catch (const std::exception& error) {
+    appDebugProvider->LogError(error.what());
+  }
+  errorPopup->ShowErrorPopup({}).Detach();
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "core/errors/something_went_wrong.h"
+#include "core/overlays/loading_popup.h"
+#include "core/payments/payment_worker.h"
+
+namespace core {
+
+/// Buys through the worker. While the store is not up, it warns on `channel` and gives false.
+Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log, std::string_view channel,
+                                 std::string sku, std::string place);
+
+/// What the player sees around a purchase: the spinner while the store works, and the error popup if it fails.
+/// Every controller that sells has one of its own.
+class PurchaseFlow final : public virtual Object {
+ public:
+  PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup, Ref<ISomethingWentWrongViewManager> errorPopup,
+               Ref<IAppDebugProvider> appDebugProvider);
+
+  /// Runs `buy` behind the spinner and then, if it gave true, `deliver`. An error in either is logged and shown.
+  /// While one run lasts another does nothing, since the spinner covers the buy buttons only once it has loaded.
+  Task<> Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver);
+
+ private:
+  Ref<IOverlayLoadingPopupViewManager> loadingPopup;
+  Ref<ISomethingWentWrongViewManager> errorPopup;
+  Ref<IAppDebugProvider> appDebugProvider;
+  bool running = false;
+};
+
+}  // namespace core
