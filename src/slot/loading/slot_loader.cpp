@@ -3,6 +3,7 @@
 #include "framework/popups/popup_view.h"
 #include "platform/di/container.h"
 #include "slot/loading/asset_keys.h"
+#include "slot/machine/anticipation_view.h"
 
 namespace slot {
 namespace {
@@ -41,7 +42,7 @@ class SlotLoader final : public ISlotLoader, public LoaderBase {
   Ref<SoundConfig> GetCommonSoundsConfig() const override { return commonSoundConfig; }
   Ref<SlotProcessorsConfig> GetSlotProcessorsConfig() const override { return processorsConfig; }
   const std::vector<AnticipationConfig>& GetAnticipationConfigs() const override { return config->AnticipationConfigs; }
-  Handle<AnticipationAnimationView> GetAnticipationAnimation() const override { return {}; /*ANTICIPATION*/ }
+  Handle<AnticipationAnimationView> GetAnticipationAnimation() const override { return anticipationAnimation; }
 
   Ref<Template> GetPayTablePopup() const override { return payTablePopup; }
   Ref<Template> GetFreeSpinsStartPopup() const override { return freeSpinsStartPopup; }
@@ -60,8 +61,9 @@ class SlotLoader final : public ISlotLoader, public LoaderBase {
     processorsConfig = co_await LoadAsset<SlotProcessorsConfig>(key("ProcessorsConfig"), token).Until(token);
     const auto anticipation = co_await LoadAsset<Template>(key("AnticipationAnimation"), token).Until(token);
 
-    anticipationAnimation = sceneObjectHelper->InstantiateTemplateInScene(anticipation);
-    anticipationAnimation->SetActive(false);
+    anticipationAnimation =
+        sceneObjectHelper->InstantiateObjectWithComponentInScene<AnticipationAnimationView>(anticipation);
+    anticipationAnimation->GetNode().SetActive(false);
     bottomPanelView = sceneObjectHelper->InstantiateObjectWithComponentInScene<IBottomPanelView>(bottomPanel);
 
     config = co_await LoadAsset<SlotAssetConfig>(key(kSlotConfigAsset), token).Until(token);
@@ -88,7 +90,7 @@ class SlotLoader final : public ISlotLoader, public LoaderBase {
   Ref<Template> freeSpinsStartPopup;
   Ref<Template> freeSpinsEndPopup;
   Handle<IBottomPanelView> bottomPanelView;
-  Handle<Node> anticipationAnimation;
+  Handle<AnticipationAnimationView> anticipationAnimation;
   Handle<Node> machine;
 };
 
