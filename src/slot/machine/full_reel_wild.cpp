@@ -5,10 +5,13 @@
 namespace slot {
 
 Task<> FullReelWildAnimationView::ShowFullReelWildAnimation(int positionId, Vec2 reelCenter, CancellationToken token) {
-  GetNode().GetComponent<anim::Animator>()->SetInteger("Show", positionId);
+  const auto animator = GetNode().GetComponent<anim::Animator>();
+  animator->SetInteger("Show", positionId);
   onShow();
   co_await UnlessCancelled(Delay(animationTime, token));
-  if (!IsDestroyed()) GetNode().SetWorldPosition(reelCenter);
+  if (IsDestroyed()) co_return;
+  GetNode().SetWorldPosition(reelCenter);
+  animator->SetTrigger("Centered");  // the show is drawn off centre, and must end in the very frame of the move
 }
 
 void FullReelWildAnimationView::StopFullReelWildAnimation() {
