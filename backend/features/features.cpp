@@ -6,6 +6,7 @@ namespace backend {
 std::unique_ptr<Feature> MakeSlots();
 std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakePiggyBank();
+std::unique_ptr<Feature> MakeSpecialOffers();
 std::unique_ptr<Feature> MakeShop();
 
 std::vector<std::unique_ptr<Feature>> MakeFeatures() {
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   features.push_back(MakeSlots());
   features.push_back(MakeBonusGames());
   features.push_back(MakePiggyBank());
+  features.push_back(MakeSpecialOffers());
   features.push_back(MakeShop());
   return features;
 }

@@ -79,6 +79,8 @@ Json RunCommands(Call& call, const Json& commands) {
       Force(world, argument);
     } else if (command == "quiet") {
       world.quiet = FeatureNames(world, argument);
+    } else if (command == "loud") {
+      for (const std::string& name : FeatureNames(world, argument)) world.quiet.erase(name);
     } else if (command == "off") {
       world.off = FeatureNames(world, argument);
       world.off.erase("slots");

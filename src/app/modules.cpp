@@ -8,6 +8,8 @@
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
 #include "lobby/lobby_module.h"
+#include "offers/offers_module.h"
+#include "piggybank/piggy_bank_module.h"
 #include "settings/settings_module.h"
 #include "shop/shop_module.h"
 #include "slot/installers.h"
@@ -26,6 +28,8 @@ void InstallModules(Container& root) {
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();
+  root.Install<offers::SpecialOfferModuleGlobalInstaller>();
+  root.Install<piggybank::PiggyBankModuleGlobalInstaller>();
 
   root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();

@@ -46,12 +46,8 @@ void OffAnswersInstaller::InstallBindings() {
   // shop
 
   // offers
-  DeclareSpecialOfferMessages(bus);
-  AnswerOff<GetSpecialOfferConfigRequest, GetSpecialOfferButtonRequest, GetSpecialOfferBannerRequest>();
 
   // piggybank
-  DeclarePiggyBankMessages(bus);
-  AnswerOff<PiggyBankPopupShouldBeOpenRequest>();
 
   // bonusgames
   DeclareBonusGamesMessages(bus);

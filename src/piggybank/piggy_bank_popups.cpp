@@ -1,0 +1,96 @@
+#include "piggybank/piggy_bank_popups.h"
+
+#include "platform/async/when_all.h"
+
+namespace piggybank {
+
+Task<Handle<PiggyBankPaymentItemView>> PiggyBankViewLoader::CreateViewItem(CancellationToken token) {
+  const Ref<Template> source = co_await LoadAsset<Template>("PiggyModule/OfferItemTemplate", token);
+  if (!source) co_return nullptr;
+  createdItem = sceneObjectHelper->InstantiateTemplate(source);
+  co_return createdItem->GetComponent<PiggyBankPaymentItemView>();
+}
+
+Task<Ref<SoundConfig>> PiggyBankViewLoader::GetSoundConfig(CancellationToken token) {
+  return LoadAsset<SoundConfig>("PiggyModule/SoundConfig", token);
+}
+
+Task<Ref<Template>> PiggyBankViewLoader::LoadPopupAsset(CancellationToken token) {
+  return LoadComponentFromAssetObject<PopupViewBase>("PiggyModule/PiggyBankPopupTemplate", token);
+}
+
+Task<Ref<Template>> PiggyBankViewLoader::LoadSuccessPopupAsset(CancellationToken token) {
+  return LoadComponentFromAssetObject<PopupViewBase>("PiggyModule/PaymentSuccessPopupTemplate", token);
+}
+
+void PiggyBankViewLoader::Dispose() {
+  if (createdItem) createdItem->Destroy();
+  LoaderBase::Dispose();
+}
+
+PiggyBankSuccessViewManager::PiggyBankSuccessViewManager(Ref<IEventBus> eventBus, Ref<IPiggyBankViewLoader> loader,
+                                                         Ref<IFXManager> fxManager, Ref<ITopPanelViewManager> topPanel)
+    : ViewManagerPopupBase(std::move(eventBus)),
+      loader(std::move(loader)),
+      fxManager(std::move(fxManager)),
+      topPanel(std::move(topPanel)) {}
+
+void PiggyBankSuccessViewManager::ShowSuccessPaymentPopup(PiggyBankPaymentItemViewEntity entity,
+                                                          CancellationToken token) {
+  topPanel->UpdatePiggyBankProgress(entity.ProgressBarFilling);
+  Present(std::move(entity), std::move(token)).Detach();
+}
+
+Task<> PiggyBankSuccessViewManager::Present(PiggyBankPaymentItemViewEntity entity, CancellationToken token) {
+  // The backend has paid, so the coins are due however the popup ends. A later scene's panel is not this one's.
+  const ScopeExit handOver([&] { topPanel->AddCoinsAmount(entity.Reward).Detach(); });
+
+  const PopupShowing showing = BeginShowing(token, loader);
+  const auto [sounds, popup] =
+      co_await WhenAll(loader->GetSoundConfig(showing.Token()), loader->LoadSuccessPopupAsset(showing.Token()));
+  if (showing.IsCancelled()) co_return;
+  fxManager->Add(sounds->fxClips);
+  AddToDisposables([this, sounds] { fxManager->Remove(sounds->fxClips); });
+
+  co_await OpenPopupView<PiggyBankPaymentSuccessPopup, OpenPopupQueueRequest>(showing, popup, entity);
+  co_await showing.Closed();
+}
+
+PiggyBankViewManager::PiggyBankViewManager(Ref<IEventBus> eventBus, Ref<IPiggyBankManager> manager,
+                                           Ref<IPiggyBankSuccessViewManager> successViewManager,
+                                           Ref<IPiggyBankViewLoader> loader, Ref<PurchaseFlow> purchaseFlow)
+    : ViewManagerPopupBase(std::move(eventBus)),
+      manager(std::move(manager)),
+      successViewManager(std::move(successViewManager)),
+      loader(std::move(loader)),
+      purchaseFlow(std::move(purchaseFlow)) {}
+
+Task<> PiggyBankViewManager::Show(std::string sourcePlace, CancellationToken token) {
+  cachedPlace = std::move(sourcePlace);
+  const PopupShowing showing = BeginShowing(token, loader);
+  const auto [pot, item, popup] =
+      co_await WhenAll(manager->GetPiggyBankPaymentItemViewEntity(), loader->CreateViewItem(showing.Token()),
+                       loader->LoadPopupAsset(showing.Token()));
+  if (showing.IsCancelled()) co_return;
+
+  item->onBuyClick.Subscribe(this, &PiggyBankViewManager::OnBuyClickHandler);
+  item->SetData(pot);
+  view = co_await OpenPopupView<PiggyBankPopupView, OpenPopupQueueRequest>(
+      showing, popup, PiggyBankPopupViewEntity{&item->GetNode(), pot.ProgressBarFilling});
+}
+
+Task<> PiggyBankViewManager::OnBuyClickHandler(PiggyBankPaymentItemViewEntity entity) {
+  // A spin that was under way when the popup opened has fed the pot since, and the backend pays all that it holds.
+  const auto pot = co_await manager->GetPiggyBankPaymentItemViewEntity();
+  co_await purchaseFlow->Run([&] { return manager->TryPurchaseItem(entity.SkuId, cachedPlace); },
+                             [&] { return Deliver(pot); });
+}
+
+Task<> PiggyBankViewManager::Deliver(PiggyBankPaymentItemViewEntity pot) {
+  const auto nextPot = co_await manager->GetPiggyBankPaymentItemViewEntity();
+  pot.ProgressBarFilling = nextPot.ProgressBarFilling;
+  successViewManager->ShowSuccessPaymentPopup(std::move(pot), {});
+  if (view) view->Hide();
+}
+
+}  // namespace piggybank
