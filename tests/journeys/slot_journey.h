@@ -42,6 +42,7 @@ class SlotJourney : public Journey {
   bool IsIdle();
   void WaitForIdle(Seconds patience = kPatience);
   /// Taps its way through every popup until then.
+  void PlayUntil(const std::function<bool()>& condition, Seconds patience = 120s);
   void PlayUntilIdle(Seconds patience = 120s);
 
   /// On reels that stand, without the locked copies and the wilds that lie over them.

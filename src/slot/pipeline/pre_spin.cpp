@@ -5,6 +5,7 @@
 #include "platform/di/container.h"
 #include "slot/loading/asset_loaders.h"
 #include "slot/loading/slot_loader.h"
+#include "slot/machine/reel_view.h"
 #include "slot/pipeline/processor.h"
 #include "slot/pipeline/spin_steps.h"
 
@@ -90,7 +91,7 @@ class SpecialTaggedIconsAvailablePreProcessor final : public BaseProcessor, publ
     const auto& barred = isActive ? tags->InactiveTaggedIconsIds : tags->ActiveTaggedIconsIds;
     IconConfigs icons = slotLoader->GetIconAssetConfigs();
     std::erase_if(icons, [&](const auto& icon) { return std::ranges::count(barred, icon->iconId) > 0; });
-    // REELS for (const auto& reel : slotLoader->GetMachineView()->MachineReelViews()) reel->SetIconAssetsConfigs(icons);
+    for (const auto& reel : slotLoader->GetMachineView()->MachineReelViews()) reel->SetIconAssetsConfigs(icons);
     co_return entity;
   }
 

@@ -1,0 +1,266 @@
+#include "slot/machine/reel_view.h"
+#include "slot/model/slot_service.h"
+#include "slot/pipeline/processors_provider.h"
+#include "tests/journeys/slot_journey.h"
+
+namespace journeys {
+namespace {
+
+constexpr char kCloseError[] = "@SomethingWentWrongView/Frame/Close";
+
+class SpinLoop : public SlotJourney {
+ protected:
+  size_t SpinCount() { return Requests(kSpinPath).size(); }
+  void StartAutoSpins() {
+    WaitTappable("SpinButton");
+    Hold("SpinButton", 2s);
+  }
+  bool IsSleepAllowed() {
+    const auto records = DeviceRecords("screen.sleep");
+    return records.empty() || records.back().front().second == "true";
+  }
+};
+
+TEST_F(SpinLoop, TheBetLeavesAtOnceAndTheWinArrivesAfterTheReels) {
+  OpenSlot("Denkaro");
+  const uint64_t before = ShownCoins();
+  Tap("BetPlus");
+  const Json spin = Spin("win");
+  const Json body = Requests(kSpinPath).back().body;
+  EXPECT_EQ(body, Json::Object({{"appPublicId", settings->appId},
+                                {"bet", 2000},
+                                {"betBalanceType", "coin"},
+                                {"isAutoSpin", false},
+                                {"subGamePublicId", Requests("get-slot-info").back().body["subGamePublicId"]}}));
+  EXPECT_FALSE(IsIdle());
+  WaitForReels();
+  EXPECT_EQ(ShownCoins(), before - 2000);
+  WaitForIdle();
+  EXPECT_EQ(ShownCoins(), before - 2000 + spin["winAmount"].AsUInt64());
+  EXPECT_EQ(SpinCount(), 1);
+}
+
+TEST_F(SpinLoop, TheShownBalanceFollowsTheBackendsThroughEveryKindOfPrize) {
+  OpenSlot("Denkaro");
+  for (const char* outcome : {"bigWin levelUp", "jackpotMini", "fullBar", "freeSpins"}) {
+    SCOPED_TRACE(outcome);
+    Spin(outcome);
+    PlayUntilIdle(300s);
+    WaitForBalance();
+  }
+}
+
+TEST_F(SpinLoop, AutoSpinRunsUntilATapOrUntilTheCoinsRunOut) {
+  Backend(R"({"player": {"coins": 5000}, "force": {"spin": ["loss", "loss", "loss", "loss", "loss"]}})");
+  OpenSlot("Denkaro");
+  StartAutoSpins();
+  WaitForRequest(kSpinPath, 3);
+  EXPECT_FALSE(IsSleepAllowed());
+  Tap("SpinButton");
+  Step(6s);
+  EXPECT_EQ(SpinCount(), 3);
+  EXPECT_TRUE(IsSleepAllowed());
+
+  StartAutoSpins();
+  Wait("@NoMoneyPopupView");
+  PlayUntilIdle();
+  EXPECT_EQ(SpinCount(), 5);  // the last one with exactly the bet
+  EXPECT_EQ(ShownCoins(), 0);
+  EXPECT_TRUE(IsSleepAllowed());
+}
+
+TEST_F(SpinLoop, AFailedSpinEndsAutoSpinAndLeavesTheScreenAndTheTrueBalance) {
+  OpenSlot("Denkaro");
+  Spin("loss");
+  WaitForIdle();
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  ExpectError("does not fit the machine");
+
+  for (const char* fault : {
+           R"({"fail": {"path": "slot/spin", "status": 500}})",
+           R"({"rewrite": {"path": "slot/spin", "remove": ["data.userData"]}})",
+           R"({"rewrite": {"path": "slot/spin", "remove": ["data.actionData.winLines"]}})",
+           R"({"rewrite": {"path": "slot/spin", "set": {"data.actionData.screenElements": null}}})",
+           R"({"rewrite": {"path": "slot/spin", "set": {"data.actionData.isBonusRespin": true}}})",
+           R"({"rewrite": {"path": "slot/spin", "set": {"data.actionData.screenElements": [["1", "2"]]},
+                           "remove": ["data.actionData.screenCalculationElements"]}})",
+       }) {
+    SCOPED_TRACE(fault);
+    const size_t before = SpinCount();
+    const Rows screen = ShownIcons();
+    Backend(R"({"player": {"xp": 0}, "force": {"spin": "win"}})");
+    Backend(fault);
+    StartAutoSpins();
+    WaitTappable(kCloseError);
+    EXPECT_FALSE(IsAnyReelRolling());
+    EXPECT_EQ(ShownIcons(), screen);
+    Tap(kCloseError);
+    WaitForIdle();
+    WaitForBalance();
+    EXPECT_EQ(SpinCount(), before + 1);
+
+    Backend(R"({"force": {"spin": null}})");
+    Spin("loss");
+    WaitForIdle();
+  }
+  WaitForBalance();
+}
+
+TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
+  OpenSlot("Denkaro");
+  Backend(R"({"fail": {"status": 500, "times": -1}})");
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  Spin();
+  Tap(kCloseError);
+  WaitForIdle();
+  WaitForBalance();
+}
+
+TEST_F(SpinLoop, AnErrorAfterTheReplyStillCountsTheWinAndTheLevelBonusIn) {
+  // At order 0 it comes before the win is counted.
+  class Faulty : public slot::BaseProcessor, public slot::ISlotSpinPostProcessor {
+    slot::EntityTask Process(Ref<slot::SlotViewEntity> entity, CancellationToken) override {
+      if (entity->SpinResultViewEntity->WinAmount > 0) throw std::runtime_error("a template is missing");
+      co_return entity;
+    }
+    void Init(const std::vector<slot::ProcessorConfig>&) override { available = true; }
+  };
+  StartInLobby();
+  Resolve<Container>("SlotModule")->Bind<slot::ISlotSpinPostProcessor, Faulty>();
+  ExpectError("a template is missing");
+  OpenSlot("Denkaro");
+  Spin("win levelUp");
+  Tap(kCloseError);
+  WaitForBalance();
+  Spin("loss");
+  WaitForIdle();
+  WaitForBalance();
+}
+
+TEST_F(SpinLoop, AFailedRefreshAfterALevelUpHarmsNothing) {
+  OpenSlot("Lumivar");
+  Backend(R"({"fail": {"path": "get-slot-info", "status": 500}})");
+  Backend(R"({"fail": {"path": "get-app-info", "status": 500}})");
+  ExpectError("get-slot-info");
+  ExpectError("get-app-info");
+  Spin("levelUp");
+  PlayUntilIdle();
+  EXPECT_FALSE(Spin("win").IsNull());
+  WaitForIdle();
+  WaitForBalance();
+}
+
+TEST_F(SpinLoop, FreeSpinsResumeAfterLeavingAndAfterAFailure) {
+  Backend(R"({"player": {"slots": {"Denkaro": {"freeSpins": 4, "freeSpinBet": 2000}}},
+              "force": {"spin": ["win", "loss", "win", "loss"]}})");
+  ExpectError("FreeSpins ");
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  const auto playUntilSpin = [&](size_t number) { PlayUntil([&] { return SpinCount() >= number; }); };
+
+  OpenSlot("Denkaro");
+  playUntilSpin(2);
+  LeaveSlot();
+  EXPECT_TRUE(IsSleepAllowed());
+
+  Backend(R"({"fail": {"path": "slot/spin", "status": 500}})");
+  OpenSlot("Denkaro");
+  playUntilSpin(3);
+  Tap(kCloseError);
+  Step(5s);
+  EXPECT_EQ(SpinCount(), 3);
+
+  // A reply without its free-spin record does not end the series either.
+  Backend(R"({"rewrite": {"path": "slot/spin", "remove": ["data.actionData.freeSpinData"]}})");
+  Spin();
+  PlayUntilIdle();
+  EXPECT_EQ(SpinCount(), 5);
+  for (const SentRequest& spin : Requests(kSpinPath)) {
+    EXPECT_EQ(spin.body["betBalanceType"], "free");
+    EXPECT_EQ(spin.body["bet"], 2000);
+  }
+  WaitForBalance();
+}
+
+TEST_F(SpinLoop, LeavingAtAnyStageIsSafe) {
+  const std::pair<const char*, std::function<void()>> stages[] = {
+      {"before the request", [] {}},
+      {"before the reply",
+       [&] {
+         Backend(R"({"delay": {"path": "slot/spin", "ms": 2000}})");
+         Step(200ms);
+       }},
+      {"rolling", [&] { Step(500ms); }},
+      {"stopping", [&] { WaitUntil([&] { return IsAnyReelRolling() && !Machine()->MachineReelViews()[0]->IsRolling(); }); }},
+      {"lines",
+       [&] {
+         Step(500ms);
+         WaitForReels();
+         Step(200ms);
+       }},
+      {"counting",
+       [&] {
+         Step(500ms);
+         WaitUntil([&, shown = ShownCoins()] { return ShownCoins() != shown; });
+       }},
+      {"line by line",
+       [&] {
+         Step(500ms);
+         WaitForIdle();
+       }},
+  };
+  for (const auto& [name, reach] : stages) {
+    SCOPED_TRACE(name);
+    OpenSlot("Denkaro");
+    Backend(R"({"player": {"xp": 0}, "force": {"spin": "win"}})");
+    Tap("SpinButton");
+    reach();
+    LeaveSlot();
+    WaitForBalance();
+    Backend(R"({"clearFaults": true, "force": {"spin": null}})");
+  }
+}
+
+TEST_F(SpinLoop, AnticipationIsPlannedByCountOrByRun) {
+  using Reels = std::vector<int>;
+  struct Case {
+    const char* slot;
+    const char* icons;  // on each reel
+    Reels longer;
+    Reels withEffect;  // for a run
+  };
+  const Case cases[] = {
+      {"Lumivar", "10110", {3, 4}},         {"Lumivar", "20000", {1, 2, 3, 4}},      {"Lumivar", "10001", {}},
+      {"Denkaro", "11001", {2, 3, 4}, {2}}, {"Denkaro", "11100", {2, 3, 4}, {2, 3}}, {"Denkaro", "20111", {}},
+      {"Denkaro", "11111", {2, 3, 4}, {2, 3, 4}},
+  };
+  std::string open;
+  for (const auto& [name, icons, longer, withEffect] : cases) {
+    SCOPED_TRACE(icons);
+    if (std::exchange(open, name) != name) OpenSlot(name);
+    const auto module = Resolve<Container>("SlotModule");
+    const ScopeExit binding = module->BindTemporarily<slot::SlotIdentificationsData>(
+        Make<slot::SlotIdentificationsData>(), slot::kSlotIdentificationsId);
+    const auto processors = module->Resolve<slot::ISpinProcessorsProvider>();
+    processors->InitProcessors();
+
+    slot::Grid screen;
+    for (const char count : std::string_view(icons)) {
+      screen.emplace_back(count - '0', "freeSpin").resize(3, "5");
+    }
+    const auto entity = Make<slot::SlotViewEntity>();
+    entity->MachineViewEntity = slot::MachineViewEntity::FromGrid(screen);
+    entity->FreeSpinsViewEntity = Make<slot::FreeSpinsViewEntity>();
+    const auto& planner = processors->SpinProcessors();
+    const auto last = std::find_if(planner.rbegin(), planner.rend(), [&](auto& step) { return step->IsAvailable(*entity); });
+    Await((*last)->Process(entity, {}));
+
+    EXPECT_EQ(entity->AnticipationViewEntity->AnticipationReelIds, longer);
+    if (open == "Denkaro") EXPECT_EQ(entity->AnticipationViewEntity->AvailableAnimationReelIds, withEffect);
+  }
+}
+
+}  // namespace
+}  // namespace journeys
