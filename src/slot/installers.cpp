@@ -24,7 +24,7 @@ void SlotModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) 
 void SlotModuleGlobalInstaller::InstallBindings() {
   DeclareSlotMessages(*container->Resolve<SignalBus>());
   GlobalInstallerBase::InstallBindings();
-  // BindFromResolveGetter<ICommand, LoadSlotsInBackgroundCommand>();
+  BindFromResolveGetter<ICommand, LoadSlotsInBackgroundCommand>();
 }
 
 void SlotModuleInstaller::InstallBindings() {

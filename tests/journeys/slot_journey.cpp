@@ -2,6 +2,7 @@
 
 #include "contracts/slot/messages.h"
 #include "core/storage/session_storage.h"
+#include "framework/popups/popup_view.h"
 #include "platform/ui/button.h"
 #include "slot/machine/icon_view.h"
 #include "slot/machine/reel_view.h"

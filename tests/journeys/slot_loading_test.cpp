@@ -1,4 +1,5 @@
 #include "contracts/slot/messages.h"
+#include "framework/bus/event_bus.h"
 #include "framework/loading/loading_view.h"
 #include "tests/journeys/slot_journey.h"
 

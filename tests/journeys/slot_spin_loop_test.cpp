@@ -15,10 +15,7 @@ class SpinLoop : public SlotJourney {
     WaitTappable("SpinButton");
     Hold("SpinButton", 2s);
   }
-  bool IsSleepAllowed() {
-    const auto records = DeviceRecords("screen.sleep");
-    return records.empty() || records.back().front().second == "true";
-  }
+  bool IsSleepAllowed() { return Resolve<IScreen>()->IsSleepAllowed(); }
 };
 
 TEST_F(SpinLoop, TheBetLeavesAtOnceAndTheWinArrivesAfterTheReels) {

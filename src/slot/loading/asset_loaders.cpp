@@ -4,6 +4,9 @@
 #include "platform/di/container.h"
 #include "platform/text/format.h"
 #include "slot/loading/asset_keys.h"
+#include "slot/machine/flying_tags.h"
+#include "slot/machine/full_reel_wild.h"
+#include "slot/machine/icon_view.h"
 #include "slot/machine/lock_animations.h"
 #include "slot/machine/win_line_view.h"
 
@@ -39,10 +42,10 @@ class ExpandedWildLoader final : public IExpandedWildLoader, public SlotAssetLoa
   using SlotAssetLoader::SlotAssetLoader;
 
   Task<Ref<Template>> LoadExpandedWildTemplate(std::string slotName, CancellationToken token) override {
-    return LoadAsset<Template>(Key(slotName, "WildAnimationIcon1x3"), token);
+    return LoadComponentFromAssetObject<FullReelWildAnimationView>(Key(slotName, "WildAnimationIcon1x3"), token);
   }
   Task<Ref<Template>> LoadFullSizeWild(std::string slotName, CancellationToken token) override {
-    return LoadAsset<Template>(Key(slotName, "WildAnimationIcon3x3"), token);
+    return LoadComponentFromAssetObject<FullReelWildAnimationView>(Key(slotName, "WildAnimationIcon3x3"), token);
   }
 };
 
@@ -60,7 +63,7 @@ class FlyingTagAnimationLoader final : public IFlyingTagAnimationLoader, public 
   using SlotAssetLoader::SlotAssetLoader;
 
   Task<Ref<Template>> LoadFlyingTagAnimation(std::string slotName, CancellationToken token) override {
-    return LoadAsset<Template>(Key(slotName, "FlyingTagAnimation"), token);
+    return LoadComponentFromAssetObject<FlyingTagAnimationView>(Key(slotName, "FlyingTagAnimation"), token);
   }
 };
 
@@ -90,7 +93,7 @@ class ReelIconLoader final : public IReelIconLoader, public SlotAssetLoader {
   using SlotAssetLoader::SlotAssetLoader;
 
   Task<Ref<Template>> LoadReelIcon(std::string slotName, CancellationToken token) override {
-    return LoadAsset<Template>(Key(slotName, "IconTemplate"), token);
+    return LoadComponentFromAssetObject<MachineReelIconView>(Key(slotName, "IconTemplate"), token);
   }
 };
 
@@ -111,8 +114,6 @@ class LockIconsAnimationLoader final : public ILockIconsAnimationLoader, public 
     return CreateInScene<LockAnimationView>(Key(slotName, Format("1X{0}LockAnimation", size)), token);
   }
 };
-
-// (two loaders, switched on apart)
 
 class WinLineAnimationProvider final : public IWinLineAnimationProvider, public SlotAssetLoader {
  public:

@@ -82,10 +82,7 @@ class SpecialTaggedIconsAvailablePreProcessor final : public BaseProcessor, publ
   EntityTask Process(Ref<SlotViewEntity> entity, CancellationToken token) override {
     const auto bonusGame = entity->GetDecoratorEntity<BonusGameConfigViewEntity>();
     if (!bonusGame) co_return entity;
-    if (!tags) {
-      token.Register([loader = taggedIconIdsConfigLoader] { loader->Dispose(); });
-      tags = co_await taggedIconIdsConfigLoader->GetTaggedIconIdsConfig(entity->Name, token).Until(token);
-    }
+    if (!tags) tags = co_await taggedIconIdsConfigLoader->GetTaggedIconIdsConfig(entity->Name, token).Until(token);
 
     const bool isActive = entity->BottomPanelViewEntity->CurrentBet > bonusGame->MinBetForBonusGameAction;
     const auto& barred = isActive ? tags->InactiveTaggedIconsIds : tags->ActiveTaggedIconsIds;
