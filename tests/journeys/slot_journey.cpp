@@ -30,6 +30,13 @@ void SlotJourney::LeaveSlot() {
   WaitForScene("LobbyScene");
 }
 
+void SlotJourney::CloseError() {
+  Wait(kErrorPopup);
+  Step(500ms);  // it springs in
+  Tap(std::string(kErrorPopup) + "/Frame/Close");
+  WaitGone(kErrorPopup);
+}
+
 void SlotJourney::Force(std::string_view outcome) {
   const Json order = outcome.starts_with('{') ? Json::Parse(outcome) : Json(outcome);
   Control(Json::Object({{"force", Json::Object({{"spin", order}})}}));

@@ -20,6 +20,7 @@ using Rows = std::vector<std::vector<std::string>>;
 class SlotJourney : public Journey {
  protected:
   static constexpr char kSpinPath[] = "slot/spin";
+  static constexpr char kErrorPopup[] = "@SomethingWentWrongView";
 
   SlotJourney() { Backend(R"({"quiet": true})"); }
 
@@ -28,6 +29,7 @@ class SlotJourney : public Journey {
   /// Only asks, as a tile does.
   void RequestSlot(const std::string& name);
   void LeaveSlot();
+  void CloseError();
 
   /// Queues the outcome of a spin: names such as "bigWin levelUp", or JSON text (docs/architecture.md).
   void Force(std::string_view outcome);

@@ -6,8 +6,6 @@
 namespace journeys {
 namespace {
 
-constexpr char kErrorPopup[] = "@SomethingWentWrongView";
-
 class SlotLoading : public SlotJourney {
  protected:
   /// The bundles asked for so far, by name.
@@ -24,7 +22,7 @@ class SlotLoading : public SlotJourney {
   void CloseErrorAndPlay() {
     Wait(kErrorPopup);
     Backend(R"({"clearFaults": true})");
-    Tap("@SomethingWentWrongView/Frame/Close");
+    CloseError();
     Tap("DenkaroTile");
     WaitForScene("SlotScene");
     Spin("loss");
@@ -63,16 +61,14 @@ TEST_F(SlotLoading, AMissingSlotIsFetchedBehindTheSpinnerAndTheLoadingView) {
   EXPECT_FALSE(HasLogged("loading slot Lumivar"));
   EXPECT_EQ(Requests("get-slot-info").size(), 1);
   EXPECT_EQ(std::ranges::count(Downloads(), "denkaro"), 1);
-  EXPECT_EQ(std::ranges::count_if(
-                Requests(), [](const SentRequest& sent) { return sent.body.Dump().find("slot_loaded") != std::string::npos; }),
-            1);
+  EXPECT_EQ(Requests("slot-loaded").size(), 1);
 }
 
 TEST_F(SlotLoading, AFailedDownloadLeavesAPlayableLobby) {
   Backend(R"({"fail": {"path": "content/", "status": 500, "times": -1}})");
   ExpectError("500");
   Tap("DenkaroTile");
-  Tap("@SomethingWentWrongView/Frame/Close");
+  CloseError();
   EXPECT_FALSE(IsVisible("@LoadingPopupView"));
 
   // Now the loading view's bundle arrives, and the slot's own does not.
@@ -103,7 +99,7 @@ TEST_F(SlotLoading, AFailedOpeningReturnsToTheLobby) {
     SCOPED_TRACE(fault);
     Backend(fault);
     Tap("DenkaroTile");
-    Tap("@SomethingWentWrongView/Frame/Close");
+    CloseError();
     EXPECT_EQ(Game().tree->GetSceneName(), "LobbyScene");
     EXPECT_EQ(ShownCoins(), BackendCoins());
   }

@@ -6,8 +6,6 @@
 namespace journeys {
 namespace {
 
-constexpr char kCloseError[] = "@SomethingWentWrongView/Frame/Close";
-
 class SpinLoop : public SlotJourney {
  protected:
   size_t SpinCount() { return Requests(kSpinPath).size(); }
@@ -89,10 +87,10 @@ TEST_F(SpinLoop, AFailedSpinEndsAutoSpinAndLeavesTheScreenAndTheTrueBalance) {
     Backend(R"({"player": {"xp": 0}, "force": {"spin": "win"}})");
     Backend(fault);
     StartAutoSpins();
-    WaitTappable(kCloseError);
+    Wait(kErrorPopup);
     EXPECT_FALSE(IsAnyReelRolling());
     EXPECT_EQ(ShownIcons(), screen);
-    Tap(kCloseError);
+    CloseError();
     WaitForIdle();
     WaitForBalance();
     EXPECT_EQ(SpinCount(), before + 1);
@@ -110,7 +108,7 @@ TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
   ExpectError("Exception on request");
   ExpectError("The spin failed");
   Spin();
-  Tap(kCloseError);
+  CloseError();
   WaitForIdle();
   WaitForBalance();
 }
@@ -129,7 +127,7 @@ TEST_F(SpinLoop, AnErrorAfterTheReplyStillCountsTheWinAndTheLevelBonusIn) {
   ExpectError("a template is missing");
   OpenSlot("Denkaro");
   Spin("win levelUp");
-  Tap(kCloseError);
+  CloseError();
   WaitForBalance();
   Spin("loss");
   WaitForIdle();
@@ -165,7 +163,7 @@ TEST_F(SpinLoop, FreeSpinsResumeAfterLeavingAndAfterAFailure) {
   Backend(R"({"fail": {"path": "slot/spin", "status": 500}})");
   OpenSlot("Denkaro");
   playUntilSpin(3);
-  Tap(kCloseError);
+  CloseError();
   Step(5s);
   EXPECT_EQ(SpinCount(), 3);
 
@@ -190,7 +188,8 @@ TEST_F(SpinLoop, LeavingAtAnyStageIsSafe) {
          Step(200ms);
        }},
       {"rolling", [&] { Step(500ms); }},
-      {"stopping", [&] { WaitUntil([&] { return IsAnyReelRolling() && !Machine()->MachineReelViews()[0]->IsRolling(); }); }},
+      {"stopping",
+       [&] { WaitUntil([&] { return IsAnyReelRolling() && !Machine()->MachineReelViews()[0]->IsRolling(); }); }},
       {"lines",
        [&] {
          Step(500ms);
@@ -229,8 +228,12 @@ TEST_F(SpinLoop, AnticipationIsPlannedByCountOrByRun) {
     Reels withEffect;  // for a run
   };
   const Case cases[] = {
-      {"Lumivar", "10110", {3, 4}},         {"Lumivar", "20000", {1, 2, 3, 4}},      {"Lumivar", "10001", {}},
-      {"Denkaro", "11001", {2, 3, 4}, {2}}, {"Denkaro", "11100", {2, 3, 4}, {2, 3}}, {"Denkaro", "20111", {}},
+      {"Lumivar", "10110", {3, 4}},
+      {"Lumivar", "20000", {1, 2, 3, 4}},
+      {"Lumivar", "10001", {}},
+      {"Denkaro", "11001", {2, 3, 4}, {2}},
+      {"Denkaro", "11100", {2, 3, 4}, {2, 3}},
+      {"Denkaro", "20111", {}},
       {"Denkaro", "11111", {2, 3, 4}, {2, 3, 4}},
   };
   std::string open;
@@ -251,7 +254,8 @@ TEST_F(SpinLoop, AnticipationIsPlannedByCountOrByRun) {
     entity->MachineViewEntity = slot::MachineViewEntity::FromGrid(screen);
     entity->FreeSpinsViewEntity = Make<slot::FreeSpinsViewEntity>();
     const auto& planner = processors->SpinProcessors();
-    const auto last = std::find_if(planner.rbegin(), planner.rend(), [&](auto& step) { return step->IsAvailable(*entity); });
+    const auto last =
+        std::find_if(planner.rbegin(), planner.rend(), [&](auto& step) { return step->IsAvailable(*entity); });
     Await((*last)->Process(entity, {}));
 
     EXPECT_EQ(entity->AnticipationViewEntity->AnticipationReelIds, longer);

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_tree.h"
 
+#include <tuple>
+
 namespace platform {
 namespace {
 
@@ -11,7 +13,16 @@ size_t CountBelow(const Node& node) {
 
 }  // namespace
 
-SceneTree::SceneTree() : sceneRoot(Make<Node>(*this, "")), persistentRoot(Make<Node>(*this, "")) {}
+SceneTree::SceneTree() : sceneRoot(Make<Node>(*this, "")), persistentRoot(Make<Node>(*this, "")) {
+  Retain();
+}
+
+// A component may hold a service that holds this tree.
+void SceneTree::ReleaseRetained() {
+  const auto released =
+      std::tuple(std::exchange(sceneRoot, Make<Node>(*this, "")), std::exchange(persistentRoot, Make<Node>(*this, "")),
+                 std::exchange(phaseLists, {}), std::exchange(doomedNodes, {}), std::exchange(doomedComponents, {}));
+}
 
 Handle<Node> SceneTree::CreateNode(std::string name, const Handle<Node>& parent) {
   return (parent ? *parent : *sceneRoot).CreateChild(std::move(name));

@@ -12,7 +12,7 @@ namespace platform {
 
 /// Owns every node: those of the current scene, and those kept across scenes. The host calls `Update`, `Animate`,
 /// `DestroyDoomed` and `Layout` once a frame, in that order.
-class SceneTree : public virtual Object {
+class SceneTree : public virtual Object, private Retainer {
  public:
   SceneTree();
 
@@ -67,6 +67,7 @@ class SceneTree : public virtual Object {
   void RunPhase(Component::Phase phase, float deltaTime);
   void DestroyNow(const Ref<Node>& top);
   void DestroyNow(const Ref<Component>& component);
+  void ReleaseRetained() override;
 
   Ref<Node> sceneRoot;
   Ref<Node> persistentRoot;
