@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "app/off_answers.h"
 #include "bonuses/level_up/new_level_module.h"
+#include "bonusgames/bonus_games_module.h"
 #include "contracts/routes/messaging_module.h"
 #include "core/installers.h"
 #include "core/startup/loading_module.h"
@@ -25,6 +26,7 @@ void InstallModules(Container& root) {
   root.Install<core::LoadingModuleGlobalInstaller>();
   root.Install<slot::SlotModuleGlobalInstaller>();
   root.Install<lobby::LobbyModuleGlobalInstaller>();
+  root.Install<bonusgames::BonusGamesGlobalInstaller>();
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();

@@ -50,8 +50,6 @@ void OffAnswersInstaller::InstallBindings() {
   // piggybank
 
   // bonusgames
-  DeclareBonusGamesMessages(bus);
-  AnswerOff<ShowBonusGameRequest>();
 
   // wheels
   DeclareWheelMessages(bus);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "bonusgames/prelude.h"
+#include "platform/di/container.h"
+
+namespace bonusgames {
+
+/// Ties one slot to a mechanic, and to the popups and sounds of that slot's bundle.
+class ISkinInstaller : public virtual Object {
+ public:
+  /// The slot's id.
+  virtual const std::string& SkinId() const = 0;
+  /// Into the container of one game.
+  virtual void InstallBindings(Container& game) const = 0;
+};
+
+/// Binds `ISkinInstaller` to each skin.
+void BindSkins(Container& container);
+
+}  // namespace bonusgames
