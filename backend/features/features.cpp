@@ -5,6 +5,9 @@ namespace backend {
 // Each is defined in the file of its name.
 std::unique_ptr<Feature> MakeSlots();
 std::unique_ptr<Feature> MakeBonusGames();
+std::unique_ptr<Feature> MakeDailyGifts();
+std::unique_ptr<Feature> MakeFreeCoins();
+std::unique_ptr<Feature> MakeWelcome();
 std::unique_ptr<Feature> MakePiggyBank();
 std::unique_ptr<Feature> MakeSpecialOffers();
 std::unique_ptr<Feature> MakeShop();
@@ -13,6 +16,9 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   std::vector<std::unique_ptr<Feature>> features;
   features.push_back(MakeSlots());
   features.push_back(MakeBonusGames());
+  features.push_back(MakeDailyGifts());
+  features.push_back(MakeFreeCoins());
+  features.push_back(MakeWelcome());
   features.push_back(MakePiggyBank());
   features.push_back(MakeSpecialOffers());
   features.push_back(MakeShop());

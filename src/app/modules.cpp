@@ -1,7 +1,10 @@
 #include "app/game.h"
 #include "app/off_answers.h"
+#include "bonuses/daily/daily_bonus_module.h"
 #include "bonuses/level_up/new_level_module.h"
 #include "bonusgames/bonus_games_module.h"
+#include "bonuses/timed/time_bonuses_module.h"
+#include "bonuses/welcome/welcome_modules.h"
 #include "contracts/routes/messaging_module.h"
 #include "core/installers.h"
 #include "core/startup/loading_module.h"
@@ -27,6 +30,10 @@ void InstallModules(Container& root) {
   root.Install<slot::SlotModuleGlobalInstaller>();
   root.Install<lobby::LobbyModuleGlobalInstaller>();
   root.Install<bonusgames::BonusGamesGlobalInstaller>();
+  root.Install<bonuses::DailyBonusModuleGlobalInstaller>();
+  root.Install<bonuses::TimeBonusesModuleGlobalInstaller>();
+  root.Install<bonuses::WelcomeBonusModuleGlobalInstaller>();
+  root.Install<bonuses::WelcomeBackBonusModuleGlobalInstaller>();
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();

@@ -29,15 +29,10 @@ void OffAnswersInstaller::InstallBindings() {
   // slot
 
   // dailybonus
-  DeclareDailyBonusMessages(bus);
-  AnswerOff<DailyBonusPopupShouldBeOpenRequest, GetDailyBonusButtonRequest>();
 
   // timebonuses
-  DeclareTimeBonusMessages(bus);
-  AnswerOff<CollectDailyCoinsRequest, CollectHourlyBonusRequest>();
 
   // welcomebonus
-  DeclareWelcomeBonusMessages(bus);
 
   // newlevel
 

@@ -1,5 +1,7 @@
 #include "core/controllers/view_manager.h"
 
+#include "core/sound/sound.h"
+
 namespace core {
 
 CancellationToken ViewManagerBase::RegisterToken(std::initializer_list<CancellationToken> tokens) {
@@ -27,6 +29,11 @@ void ViewManagerBase::DeInitialize() {
 
 void ViewManagerBase::AddToDisposables(std::function<void()> action) {
   disposables.push_back(DisposableHelper::ToDisposable(std::move(action)));
+}
+
+void ViewManagerBase::AddSounds(Ref<ISoundManager> manager, AudioClips clips) {
+  manager->Add(clips);
+  AddToDisposables([manager, clips] { manager->Remove(clips); });
 }
 
 }  // namespace core

@@ -7,7 +7,13 @@
 #include "core/controllers/disposable.h"
 #include "core/prelude.h"
 
+namespace platform {
+class AudioClip;
+}
+
 namespace core {
+
+class ISoundManager;
 
 /// The base of every controller of a screen, panel, button or popup. A showing begins with `RegisterToken` and ends,
 /// in `DeInitialize`, when one of its tokens is cancelled; until then the tokens keep the controller alive.
@@ -30,6 +36,9 @@ class ViewManagerBase : public virtual Object {
 
   /// The action may capture `this`.
   void AddToDisposables(std::function<void()> action);
+
+  /// Lets `manager` play the clips by name until the showing ends.
+  void AddSounds(Ref<ISoundManager> manager, std::vector<Ref<AudioClip>> clips);
 
   /// What the latest `RegisterToken` gave.
   const CancellationToken& GetToken() const { return cachedCancellationToken; }

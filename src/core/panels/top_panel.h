@@ -25,6 +25,10 @@ class ITopPanelViewManager : public virtual Object {
   virtual Task<> AddCoinsAmount(const Ref<IReward>& rewardToAdd) = 0;
   virtual Task<> AddCoinsAmount(const Rewards& rewardsToAdd) = 0;
 
+  /// For coins that the backend has just paid and a popup is yet to show: they are added when the guard is run or
+  /// dropped, and only to the panel of this moment, since a later one starts with them.
+  virtual ScopeExit AddCoinsLater(uint64_t coinsToAdd) = 0;
+
   /// At once, and down to 0 at most.
   virtual void RemoveCoinsAmount(uint64_t coinsToRemove) = 0;
 

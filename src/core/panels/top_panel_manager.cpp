@@ -67,6 +67,12 @@ Task<> TopPanelViewManager::AddCoinsAmount(const Rewards& rewardsToAdd) {
   return AddCoinsAmount(SumCoins(rewardsToAdd));
 }
 
+ScopeExit TopPanelViewManager::AddCoinsLater(uint64_t coinsToAdd) {
+  return ScopeExit([panel = View(), coinsToAdd] {
+    if (panel) panel->AddCoinsAmount(coinsToAdd).Detach();
+  });
+}
+
 void TopPanelViewManager::RemoveCoinsAmount(uint64_t coinsToRemove) {
   if (const auto panel = View()) panel->RemoveCoinsAmount(coinsToRemove);
 }

@@ -36,6 +36,7 @@ class TopPanelViewManager final : public ViewManagerBase, public ITopPanelViewMa
   Task<> AddCoinsAmount(uint64_t coinsToAdd) override;
   Task<> AddCoinsAmount(const Ref<IReward>& rewardToAdd) override;
   Task<> AddCoinsAmount(const Rewards& rewardsToAdd) override;
+  ScopeExit AddCoinsLater(uint64_t coinsToAdd) override;
   void RemoveCoinsAmount(uint64_t coinsToRemove) override;
   void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) override;
   void UpdatePiggyBankProgress(float progress) override;
