@@ -130,6 +130,26 @@ TEST_F(SlotLoading, FromSlotToSlotALateReplyChangesOnlyTheBalance) {
   WaitForBalance();
 }
 
+TEST_F(SlotLoading, TheLevelUpPopupLeadsIntoTheNewSlotInTheMiddleOfAutoSpin) {
+  OpenSlot("Denkaro");
+  Force("win levelUp");
+  Hold("SpinButton", 2s);
+  Wait("TryIt");
+  Step(1s);
+  Tap("TryIt");
+  WaitUntil([&] { return HasLogged("Slot Ostrilune loaded"); });
+  WaitForIdle();
+  const size_t spins = Requests(kSpinPath).size();
+  WaitForBalance();
+  EXPECT_EQ(Requests(kSpinPath).size(), spins);
+
+  const Json spin = Spin("win");
+  WaitForIdle();
+  EXPECT_EQ(spin["subGameName"], "Ostrilune");
+  EXPECT_EQ(ShownIcons(), RowsOf(spin["screenElements"]));
+  WaitForBalance();
+}
+
 TEST_F(SlotLoading, AVisitLeavesNothingBehindAndTheNextOpensOnItsScreenAndBet) {
   std::vector<Json> stats;
   Rows lastScreen;
