@@ -1,5 +1,7 @@
 #include "slot/screen/win_popups.h"
 
+#include <map>
+
 #include "core/popups/popup_view_manager.h"
 #include "framework/numbers/number_formatter.h"
 #include "platform/di/container.h"
@@ -11,6 +13,15 @@
 
 namespace slot {
 namespace {
+
+const std::map<WinType, const char*> kWinPopupKeys = {{WinType::BigWin, "SlotModule/BigWinPopupTemplate"},
+                                                      {WinType::HugeWin, "SlotModule/HugeWinPopupTemplate"},
+                                                      {WinType::EpicWin, "SlotModule/EpicWinPopupTemplate"}};
+
+const std::map<Jackpot, const char*> kJackpotPopupNames = {{Jackpot::Mini, "MiniJackpotPopup"},
+                                                           {Jackpot::Minor, "MinorJackpotPopup"},
+                                                           {Jackpot::Major, "MajorJackpotPopup"},
+                                                           {Jackpot::Grand, "GrandJackpotPopup"}};
 
 class IWinPopupLoader : public virtual ILoader {
  public:
@@ -52,7 +63,7 @@ class WinPopupViewManager final : public IWinPopupViewManager, public ViewManage
  private:
   Task<Ref<Template>> LoadPopup(WinType winType, CancellationToken token) {
     if (winType == WinType::None) return {};
-    return loader->LoadWinPopup(Format("SlotModule/{0}PopupTemplate", EnumName(winType)), token);
+    return loader->LoadWinPopup(kWinPopupKeys.at(winType), token);
   }
 
   Ref<IAppDebugProvider> appDebugProvider;
@@ -85,7 +96,7 @@ class JackpotPopupViewManager final : public IJackpotPopupViewManager, public Vi
 
   Task<> ShowPopup(std::string slotName, uint64_t prize, Jackpot jackpot, CancellationToken token) override {
     const PopupShowing showing = BeginShowing(token, loader);
-    const std::string key = slotPathProvider->BuildSlotModulePath(slotName, Format("{0}JackpotPopup", EnumName(jackpot)));
+    const std::string key = slotPathProvider->BuildSlotModulePath(slotName, kJackpotPopupNames.at(jackpot));
     const Ref<Template> popup = co_await loader->LoadJackpotPopup(key, showing.Token());
     const JackpotPopupViewEntity entity{numberFormatter->Format(prize)};
     co_await OpenPopupView<JackpotPopupView, OpenPopupQueueRequest>(showing, popup, entity);

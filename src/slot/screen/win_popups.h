@@ -7,7 +7,6 @@
 
 namespace slot {
 
-/// Like those of `Jackpot`, these names are part of the popups' asset keys.
 enum class WinType { None, BigWin, HugeWin, EpicWin };
 
 class IWinPopupViewManager : public virtual Object {
