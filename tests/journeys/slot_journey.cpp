@@ -8,6 +8,17 @@
 #include "slot/machine/reel_view.h"
 
 namespace journeys {
+namespace {
+
+constexpr std::string_view kBonusGameMoves[] = {"@PickBonusGameView/Frame/Item0",
+                                                "@PickBonusGameWinView/Frame/Ok",
+                                                "@PickMultiplierBonusGameView/Frame/Item0",
+                                                "@PickMultiplierBonusWinView/Frame/Ok",
+                                                "@SpinTheWheelIntroView/Frame/Ok",
+                                                "@SpinTheWheelView/Frame/Blue",
+                                                "@SpinTheWheelWinView/Frame/Ok"};
+
+}  // namespace
 
 void SlotJourney::RequestSlot(const std::string& name) {
   const auto userData = Resolve<core::ISessionStorage<core::UserDataDto>>()->DataOrEmpty();
@@ -97,8 +108,20 @@ void SlotJourney::PlayUntil(const std::function<bool()>& condition, Seconds pati
   }
 }
 
-// By its way out if it shows one, and otherwise by its first button.
+void SlotJourney::PlayBonusGame() {
+  WaitUntil([&] { return IsInBonusGame(); }, "a bonus game");
+  PlayUntil([&] { return !IsInBonusGame(); });
+}
+
+bool SlotJourney::IsInBonusGame() {
+  return std::ranges::any_of(kBonusGameMoves, [&](std::string_view move) { return IsVisible(move); });
+}
+
+// By its way out if it shows one, and otherwise by its first button. A bonus game is played, not left.
 void SlotJourney::TapThroughPopup() {
+  for (const std::string_view move : kBonusGameMoves) {
+    if (IsTappable(move)) return TapNow(move);
+  }
   const auto popup = Game().tree->FindComponent<core::PopupViewBase>();
   if (!popup) return;
   std::string chosen;

@@ -46,6 +46,9 @@ class SlotJourney : public Journey {
   /// Taps its way through every popup until then.
   void PlayUntil(const std::function<bool()>& condition, Seconds patience = 120s);
   void PlayUntilIdle(Seconds patience = 120s);
+  /// Waits for a bonus game of any kind and plays it to its end. `PlayUntil` plays those that come its way, too.
+  void PlayBonusGame();
+  bool IsInBonusGame();
 
   /// On reels that stand, without the locked copies and the wilds that lie over them.
   Rows ShownIcons();

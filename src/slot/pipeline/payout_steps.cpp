@@ -84,8 +84,8 @@ class BonusGamePostProcessor : public BaseProcessor, public ISlotSpinPostProcess
     // While the entity's bar is full, a press starts no spin.
     const ScopeExit emptyBar([entity] { entity->ProgressBarViewEntity->BonusBarLevel = 0; });
     try {
-      // Once the player has left, the next top panel has the prize from the stored balance.
-      const auto won = co_await eventBus->FireAsync(OpenBonusGameAndWaitRequest{.GameId = entity->Id}).Until(token);
+      // Awaited even if the player leaves: a pick that is still out pays after the next top panel has read the balance.
+      const auto won = co_await eventBus->FireAsync(OpenBonusGameAndWaitRequest{.GameId = entity->Id});
       if (won.Rewards.empty()) co_return entity;
       co_await topPanel->AddCoinsAmount(won.Rewards).Until(token);
       if (const auto progressBarView = slotLoader->GetProgressBarView()) progressBarView->Reset();
@@ -111,7 +111,8 @@ class UpdateBonusGameProgressBarPostProcessor final : public BaseProcessor, publ
   explicit UpdateBonusGameProgressBarPostProcessor(Ref<ISlotLoader> slotLoader) : slotLoader(std::move(slotLoader)) {}
 
   EntityTask Process(Ref<SlotViewEntity> entity, CancellationToken) override {
-    if (const auto bar = slotLoader->GetProgressBarView()) bar->UpdateProgressBar(*entity->ProgressBarViewEntity).Detach();
+    if (const auto bar = slotLoader->GetProgressBarView())
+      bar->UpdateProgressBar(*entity->ProgressBarViewEntity).Detach();
     co_return entity;
   }
 
