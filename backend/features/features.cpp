@@ -4,6 +4,7 @@ namespace backend {
 
 // Each is defined in the file of its name.
 std::unique_ptr<Feature> MakeSlots();
+std::unique_ptr<Feature> MakeInAppMessages();
 std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakeDailyGifts();
 std::unique_ptr<Feature> MakeFreeCoins();
@@ -15,6 +16,7 @@ std::unique_ptr<Feature> MakeShop();
 std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   std::vector<std::unique_ptr<Feature>> features;
   features.push_back(MakeSlots());
+  features.push_back(MakeInAppMessages());
   features.push_back(MakeBonusGames());
   features.push_back(MakeDailyGifts());
   features.push_back(MakeFreeCoins());

@@ -11,6 +11,7 @@
 #include "framework/loading/loading_installer.h"
 #include "framework/modules/core_installer.h"
 #include "framework/popups/popups_installer.h"
+#include "inapp/inapp_module.h"
 #include "lobby/lobby_module.h"
 #include "offers/offers_module.h"
 #include "piggybank/piggy_bank_module.h"
@@ -27,6 +28,7 @@ void InstallModules(Container& root) {
   root.Install<framework::LoadingScreenGlobalInstaller>();
   root.Install<core::GameCoreModuleGlobalInstaller>();
   root.Install<core::LoadingModuleGlobalInstaller>();
+  root.Install<inapp::InAppMessagingGlobalInstaller>();
   root.Install<slot::SlotModuleGlobalInstaller>();
   root.Install<lobby::LobbyModuleGlobalInstaller>();
   root.Install<bonusgames::BonusGamesGlobalInstaller>();

@@ -56,8 +56,6 @@ void OffAnswersInstaller::InstallBindings() {
             OpenMinigamesMainPopupRequest, UpdateMinigamesDataRequest>();
 
   // inapp
-  DeclareInAppMessagingMessages(bus);
-  AnswerOff<GetInAppMessagesConfigRequest, GetInAppMessagesBannerRequest>();
 
   // rateus
   DeclareRateUsMessages(bus);
