@@ -42,15 +42,12 @@ void PiggyBankSuccessViewManager::ShowSuccessPaymentPopup(PiggyBankPaymentItemVi
 }
 
 Task<> PiggyBankSuccessViewManager::Present(PiggyBankPaymentItemViewEntity entity, CancellationToken token) {
-  // The backend has paid, so the coins are due however the popup ends. A later scene's panel is not this one's.
-  const ScopeExit handOver([&] { topPanel->AddCoinsAmount(entity.Reward).Detach(); });
-
+  const ScopeExit handOver = topPanel->AddCoinsLater(entity.Reward->Amount());
   const PopupShowing showing = BeginShowing(token, loader);
   const auto [sounds, popup] =
       co_await WhenAll(loader->GetSoundConfig(showing.Token()), loader->LoadSuccessPopupAsset(showing.Token()));
   if (showing.IsCancelled()) co_return;
-  fxManager->Add(sounds->fxClips);
-  AddToDisposables([this, sounds] { fxManager->Remove(sounds->fxClips); });
+  AddSounds(fxManager, sounds->fxClips);
 
   co_await OpenPopupView<PiggyBankPaymentSuccessPopup, OpenPopupQueueRequest>(showing, popup, entity);
   co_await showing.Closed();

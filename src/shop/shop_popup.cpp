@@ -42,8 +42,7 @@ Task<> ShopViewManager::ShowPaymentPopup(std::string place, CancellationToken to
       co_await WhenAll(loader->LoadItems(items.size(), opening), loader->LoadSoundConfig(opening),
                        loader->LoadItemsConfig(opening), loader->LoadPopupAsset(opening));
   if (showing.IsCancelled()) co_return;
-  fxManager->Add(sounds->fxClips);
-  AddToDisposables([this, sounds] { fxManager->Remove(sounds->fxClips); });
+  AddSounds(fxManager, sounds->fxClips);
 
   dailyCoins.Prize->SetFormat(numberFormatter);
   ShopPopupViewEntity entity{.ExternalBackground = external.ExternalBackground, .ShopDailyRewardDto = dailyCoins};

@@ -13,12 +13,10 @@ PaymentSuccessViewManager::PaymentSuccessViewManager(Ref<IEventBus> eventBus, Re
       topPanel(std::move(topPanel)) {}
 
 Task<> PaymentSuccessViewManager::ShowSuccessPaymentPopup(SuccessPaymentViewEntity entity, CancellationToken token) {
-  // The backend has paid, so this is due even if the popup fails. Only a new scene's panel has the coins already.
-  ScopeExit handOver([&] {
-    topPanel->AddCoinsAmount(entity.Rewards).Detach();
-    eventBus->Fire(OnTriggerFiredSignal{Make<TriggerOnPaymentSuccess>()});
-  });
-  if (!co_await ShowUntilClosed(entity, token)) handOver.Dismiss();
+  // The backend has paid, so both are due even if the popup fails to open: first the coins, then the trigger.
+  ScopeExit announce([this] { eventBus->Fire(OnTriggerFiredSignal{Make<TriggerOnPaymentSuccess>()}); });
+  const ScopeExit handOver = topPanel->AddCoinsLater(SumCoins(entity.Rewards));
+  if (!co_await ShowUntilClosed(entity, token)) announce.Dismiss();
 }
 
 Task<bool> PaymentSuccessViewManager::ShowUntilClosed(SuccessPaymentViewEntity entity, CancellationToken token) {
@@ -26,8 +24,7 @@ Task<bool> PaymentSuccessViewManager::ShowUntilClosed(SuccessPaymentViewEntity e
   const auto [sounds, popup] =
       co_await WhenAll(loader->LoadSoundConfig(showing.Token()), loader->LoadSuccessPaymentPopup(showing.Token()));
   if (showing.IsCancelled()) co_return false;
-  fxManager->Add(sounds->fxClips);
-  AddToDisposables([this, sounds] { fxManager->Remove(sounds->fxClips); });
+  AddSounds(fxManager, sounds->fxClips);
 
   co_await OpenPopupView<PaymentSuccessPurchasePopup, OpenPopupForceRequest>(showing, popup, entity);
   showing.ThrowIfOpeningFailed();

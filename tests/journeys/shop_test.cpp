@@ -207,6 +207,37 @@ TEST_F(Shop, OrdersAndMarksWhateverOffersTheBackendSends) {
   EXPECT_THAT(TakeTriggers(), ElementsAre("left", "left", "left"));
 }
 
+TEST_F(Shop, PaysTheDailyCoinsEvenIfItClosesBeforeTheReply) {
+  Start();
+  const auto collect = [&] {
+    Tap("Bar/Shop");
+    Step(0.7s);
+    Tap("Daily/Collect");
+  };
+  const uint64_t before = BackendCoins();
+  Backend(R"({"fail": {"path": "collect-daily-coins", "status": 500}})");
+  ExpectError("collect-daily-coins");
+  collect();
+  WaitForRequest("collect-daily-coins");
+  Step(0.2s);
+  EXPECT_FALSE(IsVisible("Daily/Claimed"));
+
+  Tap("Daily/Collect");
+  Wait("Daily/Claimed");
+  EXPECT_FALSE(IsVisible("Daily/Collect"));
+  const uint64_t daily = BackendCoins() - before;
+  EXPECT_EQ(Text("Daily/Amount"), Format("{0:N0}", daily));
+  Close(kShop);
+
+  Backend(R"({"player": {"freeCoins": {"dailyAt": 0}}, "delay": {"path": "collect-daily-coins", "ms": 2000}})");
+  Edit<UserDataDto>([](UserDataDto& user) { user.freeCoins.daily.isAvailable = true; });
+  collect();
+  Close(kShop);
+  WaitForRequest("collect-daily-coins", 3);
+  WaitForBalance();
+  EXPECT_EQ(ShownCoins(), before + 2 * daily);
+}
+
 TEST_F(Shop, BuysForAMessageWithoutOpening) {
   Start();
   const uint64_t before = ShownCoins();
