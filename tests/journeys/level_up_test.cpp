@@ -1,7 +1,7 @@
 #include "bonuses/level_up/new_level_view_manager.h"
 #include "contracts/lobby/messages.h"
 #include "contracts/slot/messages.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/slot_journey.h"
 
 namespace journeys {
 namespace {
@@ -90,6 +90,27 @@ TEST_F(LevelUpPopup, ThatFailsToLoadIsAnsweredAndPaidAllTheSame) {
   ExpectError("Lost");
   Await(Ask());
   EXPECT_EQ(CoinsAdded(), kBonus);
+}
+
+TEST_F(SlotJourney, TryItLeadsFromSlotToSlotAndBackFindsTheNewTileOpen) {
+  StartInLobby();
+  Tap("DenkaroTile");
+  WaitForScene("SlotScene");
+  Spin("loss levelUp");
+  WaitForText("NewSlot/Name", "Ostrilune");
+  EXPECT_EQ(Text("Star/Level"), "2");
+
+  Tap("NewSlot/TryIt");
+  EXPECT_EQ(WaitForRequest("slot-loaded", 2).body["slot_name"], "Ostrilune");
+  WaitGone("@LoadingView");
+  WaitForBalance();
+  Spin("loss");
+  WaitForIdle();
+  WaitForBalance();
+
+  LeaveSlot();
+  WaitTappable("OstriluneTile/Available");
+  WaitForBalance();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/journeys/journey.h"
+#include "tests/journeys/slot_journey.h"
 
 namespace journeys {
 namespace {
@@ -52,6 +52,14 @@ TEST_F(Settings, SupportPreparesAMailWithoutASubject) {
   Open();
   Tap("Buttons/Support");
   EXPECT_THAT(DeviceRecords("url.open").at(0).at(0).second, HasSubstr("?subject=&body=PASTE%20YOUR%20REQUEST%20HERE"));
+}
+
+TEST_F(SlotJourney, InASlotTheSettingsLeadToThePayTableAndStayOpen) {
+  OpenSlot("Denkaro");
+  Tap("Bar/Settings");
+  Tap("@SlotSettingsPopup/Frame/Buttons/Paytable");
+  Wait("PayTablePopup");
+  EXPECT_TRUE(IsVisible("@SlotSettingsPopup"));
 }
 
 }  // namespace

@@ -28,20 +28,16 @@ NewLevelPopupViewManager::NewLevelPopupViewManager(Ref<INewLevelViewLoader> load
       topPanelViewManager(std::move(topPanelViewManager)) {}
 
 Task<> NewLevelPopupViewManager::ShowPopup(LevelUpEntity entity, CancellationToken sceneCancellationToken) {
-  const Ref<IReward> reward = Make<CoinsReward>(entity.Bonus);
-  reward->SetFormat(numberFormatter);
-  const ScopeExit payOut([&] {
-    if (!sceneCancellationToken.IsCancelled()) topPanelViewManager->AddCoinsAmount(reward).Detach();
-  });
-
+  const ScopeExit payOut = topPanelViewManager->AddCoinsLater(entity.Bonus);
   const PopupShowing showing = BeginShowing(sceneCancellationToken, loader);
   const CancellationToken& token = showing.Token();
   const auto [popup, config, sounds] =
       co_await WhenAll(loader->LoadPopupAsset(token), loader->LoadPopupConfig(token), loader->LoadSoundConfig(token));
   if (showing.IsCancelled()) co_return;
-  fXManager->Add(sounds->fxClips);
-  AddToDisposables([this, sounds] { fXManager->Remove(sounds->fxClips); });
+  AddSounds(fXManager, sounds->fxClips);
 
+  const Ref<IReward> reward = Make<CoinsReward>(entity.Bonus);
+  reward->SetFormat(numberFormatter);
   const NewLevelPopupViewEntity data{.Level = std::to_string(entity.Level),
                                      .Reward = reward,
                                      .BonusesIncreased = entity.BonusesIncreased,
