@@ -87,24 +87,25 @@ TEST_F(BottomPanel, AHoldSpinsUntilATapAndASwipeSpinsOnce) {
   EXPECT_EQ(Requests(kSpinPath).size(), 3);
 }
 
-TEST_F(BottomPanel, TheHourlyButtonCountsDownAndThenAsksForTheBonus) {
+TEST_F(BottomPanel, TheHourlyButtonCountsDownAndThenCollectsTheBonus) {
+  Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
   OpenSlot("Denkaro");
-  int collects = 0;
-  Panel()->CollectHourlyBonus.Clear();
-  Panel()->CollectHourlyBonus.Subscribe([&] { ++collects; });
+  const uint64_t before = BackendCoins();
 
   Panel()->SetHourlyView(false, Now() + 3, "coin", "5,000");
   Tap("SlotHourlyButton/Waiting");
   Step(600ms);
   EXPECT_EQ(Text("SlotHourlyButton/Hint"), "You're close to get \n 5,000 \n coins");
-  EXPECT_EQ(collects, 0);
 
   Wait("SlotHourlyButton/Active");
   EXPECT_TRUE(IsVisible("Prize/Coins"));
   EXPECT_FALSE(IsVisible("Prize/Wheel"));
   Tap("SlotHourlyButton");
-  EXPECT_EQ(collects, 1);
   EXPECT_FALSE(IsTappable("SlotHourlyButton"));
+  PlayUntil([&] { return IsVisible("SlotHourlyButton/Waiting"); });
+  WaitForBalance();
+  EXPECT_GT(ShownCoins(), before);
+  EXPECT_EQ(Requests("collect-hourly-coins").size(), 1);
 }
 
 TEST_F(BottomPanel, TheMissionsButtonFillsAndItsGiftComesBackToLife) {
