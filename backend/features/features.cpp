@@ -9,6 +9,7 @@ std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakeDailyGifts();
 std::unique_ptr<Feature> MakeFreeCoins();
 std::unique_ptr<Feature> MakeWelcome();
+std::unique_ptr<Feature> MakeWheels();
 std::unique_ptr<Feature> MakePiggyBank();
 std::unique_ptr<Feature> MakeSpecialOffers();
 std::unique_ptr<Feature> MakeShop();
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   features.push_back(MakeDailyGifts());
   features.push_back(MakeFreeCoins());
   features.push_back(MakeWelcome());
+  features.push_back(MakeWheels());
   features.push_back(MakePiggyBank());
   features.push_back(MakeSpecialOffers());
   features.push_back(MakeShop());

@@ -2,9 +2,9 @@
 #include "app/off_answers.h"
 #include "bonuses/daily/daily_bonus_module.h"
 #include "bonuses/level_up/new_level_module.h"
-#include "bonusgames/bonus_games_module.h"
 #include "bonuses/timed/time_bonuses_module.h"
 #include "bonuses/welcome/welcome_modules.h"
+#include "bonusgames/bonus_games_module.h"
 #include "contracts/routes/messaging_module.h"
 #include "core/installers.h"
 #include "core/startup/loading_module.h"
@@ -18,6 +18,7 @@
 #include "settings/settings_module.h"
 #include "shop/shop_module.h"
 #include "slot/installers.h"
+#include "wheels/wheels_module.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ void InstallModules(Container& root) {
   root.Install<bonuses::WelcomeBonusModuleGlobalInstaller>();
   root.Install<bonuses::WelcomeBackBonusModuleGlobalInstaller>();
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
+  root.Install<wheels::WheelOfFortuneModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();
   root.Install<offers::SpecialOfferModuleGlobalInstaller>();

@@ -47,7 +47,6 @@ void OffAnswersInstaller::InstallBindings() {
   // bonusgames
 
   // wheels
-  DeclareWheelMessages(bus);
 
   // puzzle
   DeclareMinigamesMessages(bus);
