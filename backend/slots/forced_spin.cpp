@@ -99,6 +99,10 @@ void ForcedSpin::ReadNames(const std::string& names) {
       raisesLevel = true;
       continue;
     }
+    if (name == "maybe") {
+      isOptional = true;
+      continue;
+    }
     if (name == "fullBar") {
       fillsBar = true;
       name = "collect";
@@ -120,7 +124,8 @@ SpinResult ForcedSpin::Play(const SpinSetup& setup, Random& random) const {
   Steering steering = script;
   std::optional<SpinResult> best;
   int fewestExtras = std::size(kTraits);
-  for (int attempt = 0, limit = kMaxAttempts; attempt < limit && fewestExtras > 0; ++attempt) {
+  for (int attempt = 0, limit = isOptional ? kMaxAttempts / 20 : kMaxAttempts; attempt < limit && fewestExtras > 0;
+       ++attempt) {
     steering.lure = random.Pick(lures);
     steering.retries = attempt % 2 == 0 ? 0 : random.Below(kMaxLureRetries);
     SpinResult result = PlaySpin(slot, setup, random, steering);
@@ -132,6 +137,7 @@ SpinResult ForcedSpin::Play(const SpinSetup& setup, Random& random) const {
     fewestExtras = extras;
     limit = attempt + kPolishAttempts;
   }
+  if (!best && isOptional) return PlaySpin(slot, setup, random);
   if (!best) throw Refusal(kConflict, "The forced outcome cannot happen in this spin of " + slot.name);
   return std::move(*best);
 }

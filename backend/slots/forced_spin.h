@@ -26,6 +26,7 @@ class ForcedSpin {
   const SlotRules& slot;
   Steering script;
   /// One bit for each trait of a spin.
+  bool isOptional = false;
   uint32_t wanted = 0;
   bool raisesLevel = false;
   bool fillsBar = false;

@@ -129,6 +129,7 @@ class StartUpWithout : public StartUp, public testing::WithParamInterface<const 
 TEST_P(StartUpWithout, AnEssentialReplyOffersAnotherTry) {
   ExpectError(std::string("Exception on request ") + GetParam() + " with error HTTP 500");
   if (GetParam() == kToken) ExpectError("HTTP 401");
+  if (GetParam() != kAppInfo) ExpectError("No slot is available");  // to download in the background
   ExpectError("Command failed!");
   FailOnce(GetParam());
   Launch();

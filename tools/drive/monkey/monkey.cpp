@@ -11,8 +11,9 @@ namespace drive {
 namespace {
 
 // What would hardly come up in a few minutes of play by itself.
-constexpr const char* kRareOutcomes[] = {"bigWin", "megaWin", "fiveOfAKind", "freeSpins", "levelUp", "bigWin levelUp", "fullBar",
-                                         "fullBar", "respins", "bonusRespin", "jackpotMini", "anticipation"};
+constexpr const char* kRareOutcomes[] = {"bigWin",  "megaWin",        "fiveOfAKind", "freeSpins",
+                                         "levelUp", "bigWin levelUp", "fullBar",     "fullBar",
+                                         "respins", "bonusRespin",    "jackpotMini", "anticipation"};
 
 class Monkey {
  public:
@@ -57,7 +58,8 @@ class Monkey {
   void ChoosePlayer() {
     constexpr uint64_t kPurses[] = {3'000, 500'000, 20'000'000, 900'000'000'000};
     if (Chance(0.25f)) return;  // a new one
-    Tell("player", Json::Object({{"level", random->Range(2, 16)}, {"coins", kPurses[random->Range(0, std::size(kPurses))]}}));
+    Tell("player",
+         Json::Object({{"level", random->Range(2, 16)}, {"coins", kPurses[random->Range(0, std::size(kPurses))]}}));
   }
 
   void PrepareStart() {
@@ -104,7 +106,8 @@ class Monkey {
   /// Mostly a control, by preference one that has had few taps; else anywhere.
   Vec2 ChoosePoint() {
     const std::vector<Control> controls = ReachableControls(driver);
-    if (controls.empty() || Chance(0.06f)) return kDesignSize * Vec2{random->Range(0.0f, 1.0f), random->Range(0.0f, 1.0f)};
+    if (controls.empty() || Chance(0.06f))
+      return kDesignSize * Vec2{random->Range(0.0f, 1.0f), random->Range(0.0f, 1.0f)};
 
     const Control* choice = nullptr;
     float total = 0;
@@ -114,7 +117,8 @@ class Monkey {
     }
     ++taps[choice->path];
     if (choice->name == "SpinButton" && driver.HasLocalBackend() && Chance(0.2f)) {
-      Tell("force", Json::Object({{"spin", kRareOutcomes[random->Range(0, std::size(kRareOutcomes))]}}));
+      const std::string outcome = kRareOutcomes[random->Range(0, std::size(kRareOutcomes))];
+      Tell("force", Json::Object({{"spin", "maybe " + outcome}}));
     }
     return choice->point;
   }

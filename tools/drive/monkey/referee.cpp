@@ -19,11 +19,14 @@ constexpr int kRisesThatAreALeak = 5;
 // Longer than a count-up, which passes through the right balance if a prize is added twice.
 constexpr double kSteadySeconds = 1.2;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+bool Holds(std::string_view text, std::string_view part) {
+  return text.find(part) != text.npos;
+}
 
 }  // namespace
 
-Referee::Referee(Driver& driver, bool withFaults) : driver(driver), withFaults(withFaults), checkedLogLines(driver.log.size()) {}
+Referee::Referee(Driver& driver, bool withFaults)
+    : driver(driver), withFaults(withFaults), checkedLogLines(driver.log.size()) {}
 
 void Referee::Watch(Seconds duration) {
   for (Seconds left = duration; left > 0s; left -= kGlance) {
@@ -40,8 +43,7 @@ void Referee::CheckLog() {
     const LogLine& line = driver.log[checkedLogLines];
     if (line.level != LogLevel::Error) continue;
     const bool isBug = line.text.starts_with(kUnhandledErrorPrefix) || Holds(line.text, "Handle<");
-    const bool isForced = Holds(line.text, "HTTP 409");  // an outcome that this slot does not have
-    if (isBug || !(withFaults || isForced)) throw DriveError("The game logged: " + line.text);
+    if (isBug || !withFaults) throw DriveError("The game logged: " + line.text);
   }
 }
 
@@ -50,8 +52,10 @@ void Referee::NoticePurchases() {
   for (; checkedRequests < requests.size(); ++checkedRequests) {
     const SentRequest& request = *requests[checkedRequests];
     if (!request.status && IsRequestOut(driver)) return;
-    if (request.status == 500 && PathMatches(request.path, "get-user-data")) ExcuseBalance("a purchase whose refetch failed");
-    if (PathMatches(request.path, "subscription/") && request.body.Has("place") && request.body["place"] == Json("none")) {
+    if (request.status == 500 && PathMatches(request.path, "get-user-data"))
+      ExcuseBalance("a purchase whose refetch failed");
+    if (PathMatches(request.path, "subscription/") && request.body.Has("place") &&
+        request.body["place"] == Json("none")) {
       ExcuseBalance("a late validation, which has no refetch");
     }
   }
@@ -62,7 +66,8 @@ void Referee::NoticeNewPanel() {
   panel = driver.Game().tree->FindComponent<core::TopPanelView>();
   if (!panel || excuse.empty() || !driver.HasLocalBackend() || IsRequestOut(driver)) return;
   const Json player = driver.Control(Json::Object({{"get", "player"}}))["player"];
-  if (driver.CoinsOnPanel() == player["coins"].AsUInt64() && driver.CoinsOnPanel() == StoredCoins(driver)) excuse.clear();
+  if (driver.CoinsOnPanel() == player["coins"].AsUInt64() && driver.CoinsOnPanel() == StoredCoins(driver))
+    excuse.clear();
 }
 
 void Referee::CheckGrowth() {
@@ -77,7 +82,8 @@ void Referee::CheckGrowth() {
     const uint64_t count = stats[what].AsUInt64();
     seen = {count, count > seen.last ? seen.rises + 1 : 0};
     if (seen.rises > kRisesThatAreALeak) {
-      throw DriveError(Format("The {0} keep growing from one return to the lobby to the next, now to {1}", what, count));
+      throw DriveError(
+          Format("The {0} keep growing from one return to the lobby to the next, now to {1}", what, count));
     }
   }
 }
@@ -90,7 +96,8 @@ void Referee::CheckBalance() {
       return !excuse.empty() || driver.Time() - steadySince >= kSteadySeconds;
     });
   } catch (const DriveError& error) {
-    throw DriveError(Format("{0} (shown {1}, stored {2})", error.what(), driver.CoinsOnPanel().value_or(0), StoredCoins(driver)));
+    throw DriveError(
+        Format("{0} (shown {1}, stored {2})", error.what(), driver.CoinsOnPanel().value_or(0), StoredCoins(driver)));
   }
   ++tally[excuse.empty() ? "balanceChecks" : "excused by " + excuse];
 }
@@ -98,15 +105,17 @@ void Referee::CheckBalance() {
 void Referee::CheckNotStuck() {
   const double deadline = driver.Time() + kPatience.count();
   Strive("the lobby", deadline, [&] { return IsInLobby(driver) && IsCalm(driver); }, [&] { TapIfReady("Bar/Back"); });
-  Strive("a slot", deadline, [&] { return driver.IsVisible(kSpinButton) && !IsLoading(driver); },
-         [&] { TapIfReady(driver.IsTappable("DenkaroTile") ? "DenkaroTile" : "LeftArrow"); });
+  Strive(
+      "a slot", deadline, [&] { return driver.IsVisible(kSpinButton) && !IsLoading(driver); },
+      [&] { TapIfReady(driver.IsTappable("DenkaroTile") ? "DenkaroTile" : "LeftArrow"); });
 
   // To a player without the coins for a bet, the popup that says so is the right answer.
   const size_t earlier = driver.network->requests.size();
   bool isRefused = false;
   const auto hasSpun = [&] {
     isRefused = isRefused || driver.IsVisible("NoMoneyPopup");
-    return isRefused || std::ranges::any_of(std::span(driver.network->requests).subspan(earlier), [](const auto& request) {
+    return isRefused ||
+           std::ranges::any_of(std::span(driver.network->requests).subspan(earlier), [](const auto& request) {
              return PathMatches(request->path, kSpinPath) && request->status == 200;
            });
   };
@@ -120,7 +129,8 @@ void Referee::CheckNotStuck() {
   ++tally["recoveries"];
 }
 
-void Referee::Strive(std::string_view goal, double deadline, const std::function<bool()>& isDone, const std::function<void()>& act) {
+void Referee::Strive(std::string_view goal, double deadline, const std::function<bool()>& isDone,
+                     const std::function<void()>& act) {
   for (int glances = 0; !isDone(); ++glances) {
     if (driver.Time() > deadline) throw DriveError(Format("The player waits in vain for {0}", goal));
     if (glances % 4 == 0) {
@@ -152,7 +162,9 @@ void Referee::TapIfReady(std::string_view selector) {
   if (driver.IsTappable(selector)) driver.Tap(selector);
 }
 
-void Referee::ExcuseBalance(const std::string& reason) { excuse = reason; }
+void Referee::ExcuseBalance(const std::string& reason) {
+  excuse = reason;
+}
 
 void Referee::OnRestart() {
   growth.clear();
