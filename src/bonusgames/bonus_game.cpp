@@ -17,11 +17,9 @@ Task<Ref<IReward>> BonusGameViewManagerBase::ShowAndWait(ShowBonusGameContext co
   co_return currentCoinsReward;
 }
 
-void BonusGameViewManagerBase::AddSounds(const Ref<SoundConfig>& sounds) {
-  fxManager->Add(sounds->fxClips);
-  musicManager->Add(sounds->musicClips);
-  AddToDisposables([this, sounds] { fxManager->Remove(sounds->fxClips); });
-  AddToDisposables([this, sounds] { musicManager->Remove(sounds->musicClips); });
+void BonusGameViewManagerBase::AddSkinSounds(const SoundConfig& sounds) {
+  AddSounds(fxManager, sounds.fxClips);
+  AddSounds(musicManager, sounds.musicClips);
 }
 
 Task<> BonusGameViewManagerBase::WaitForEnd(Handle<PopupViewBase> view, CancellationToken token) {

@@ -37,7 +37,7 @@ class BonusGameViewManagerBase : public virtual IBonusGameViewManager, public Vi
   virtual Task<> Play(std::string bonusGameId, CancellationToken token) = 0;
 
   /// Until the game is over.
-  void AddSounds(const Ref<SoundConfig>& sounds);
+  void AddSkinSounds(const SoundConfig& sounds);
 
   /// As `OpenPopupView`, but throws where that gives no view.
   template <class TView, class TRequest>

@@ -36,7 +36,7 @@ class PickViewManagerBase : public BonusGameViewManagerBase {
     const auto [sounds, popup, entity] =
         co_await WhenAll(loader->LoadSoundConfig(token), loader->template LoadMainPopupAsset<TView>(token), viewEntity);
     token.ThrowIfCancelled();
-    AddSounds(sounds);
+    AddSkinSounds(*sounds);
     co_return co_await OpenGamePopup<TView, OpenPopupQueueRequest>(popup, entity, token);
   }
 

@@ -21,7 +21,7 @@ class SpinTheWheelViewManager final : public ISpinTheWheelViewManager, public Bo
     game = std::dynamic_pointer_cast<SpinTheWheelViewEntity>(state);
     if (token.IsCancelled() || !game) co_return;
     winPopupAsset = winPopup;
-    AddSounds(sounds);
+    AddSkinSounds(*sounds);
 
     const auto intro = co_await OpenGamePopup<SpinTheWheelIntroView, OpenPopupQueueRequest>(introPopup, nullptr, token);
     if (!co_await PopupsHelper::WaitPopupClosed(intro, token)) co_return;
@@ -52,7 +52,8 @@ class SpinTheWheelViewManager final : public ISpinTheWheelViewManager, public Bo
   }
 
   Task<> ShowWin(Ref<SpinTheWheelViewEntity> pick) {
-    const auto win = co_await OpenGamePopup<SpinTheWheelWinView, OpenPopupForceRequest>(winPopupAsset, pick, GetToken());
+    const auto win =
+        co_await OpenGamePopup<SpinTheWheelWinView, OpenPopupForceRequest>(winPopupAsset, pick, GetToken());
     co_await PopupsHelper::WaitPopupClosed(win, GetToken());
   }
 
