@@ -43,6 +43,8 @@ class SlotJourney : public Journey {
   /// The last spin is over, with all that follows from it: the bets are unlocked.
   bool IsIdle();
   void WaitForIdle(Seconds patience = kPatience);
+  /// One tap towards the end of the popup that is open, if there is one.
+  void TapThroughPopup();
   /// Taps its way through every popup until then.
   void PlayUntil(const std::function<bool()>& condition, Seconds patience = 120s);
   void PlayUntilIdle(Seconds patience = 120s);
@@ -58,7 +60,6 @@ class SlotJourney : public Journey {
 
  private:
   Json ActionData(size_t number);
-  void TapThroughPopup();
 };
 
 }  // namespace journeys

@@ -31,6 +31,11 @@ const char* FindFault(const SlotSpinActionDataDto& spin) {
   if (spin.isBonusRespin && !(spin.bonusRespinReelIds && fits(spin.bonusRespinScreenElements))) {
     return "the bonus re-spin lacks its reels or its screen";
   }
+  for (const int reel : spin.bonusRespinReelIds.value_or(std::vector<int>())) {
+    const bool exists = reel >= 0 && reel < std::ssize(spin.screenElements);
+    if (!exists || std::ranges::count(*spin.bonusRespinReelIds, reel) > 1)
+      return "the bonus re-spin lists a wrong reel";
+  }
   for (const SpinResults& reSpin : spin.spins) {
     if (!fits(reSpin.screenElements) || !fitsIfPresent(reSpin.frozenElements)) return "a re-spin lacks its screen";
   }
