@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/backend_domains.h"
 #include "build_settings.h"
 #include "platform/net/url.h"
 
 namespace app {
 namespace {
 
-std::string Required(const std::string& variable, const char* built) {
+std::string Required(const std::string& variable, const std::string& built) {
   const char* given = std::getenv(variable.c_str());
   const std::string value = given && *given ? given : built;
   if (value.empty()) throw std::runtime_error(variable + " is not set. Set it, or start the game with ./run.");
@@ -20,7 +21,8 @@ std::string Required(const std::string& variable, const char* built) {
 
 AppSettings LoadSettings(const std::string& backendUrl) {
   AppSettings settings{
-      .backendUrl = backendUrl.empty() ? Required("CASINO_BACKEND_URL", built::kBackendUrl) : backendUrl,
+      .backendUrl = backendUrl.empty() ? Required("CASINO_BACKEND_URL", ProductionBackendDomainProvider::GetDomain())
+                                       : backendUrl,
       .appId = Required("CASINO_APP_ID", built::kAppId),
       .appToken = Required("CASINO_APP_TOKEN", built::kAppToken),
       .attributionAndroidToken = built::kAttributionAndroidToken,

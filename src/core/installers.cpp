@@ -17,6 +17,7 @@
 #include "core/payments/purchase_flow.h"
 #include "core/payments/receipt_validators.h"
 #include "core/providers/log_sinks.h"
+#include "core/records/user_data_comparer.h"
 #include "core/scene/scene_objects.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_installer.h"
@@ -116,6 +117,8 @@ void GameCoreModuleInstaller::BindDebugProviders() {
 }
 
 void GameCoreModuleInstaller::BindBackend() {
+  const auto backendUrl = [](Container& from) { return Make<std::string>(from.Resolve<AppSettings>()->backendUrl); };
+  container->BindFactory<std::string>(backendUrl).WithId("backend_url");
   container->Bind<IBackendDomainProvider, BackendDomainProvider>().Shared();
   container->Bind<IBackendApiWorker, BackendApiWorker>();
   container->Bind<IBackendTokenProvider, BackendTokenProvider>();
@@ -126,6 +129,7 @@ void GameCoreModuleInstaller::BindBackend() {
   };
   container->BindFactory<BackendActions>(withEngineLog).WithId(BackendActions::Reporting::EngineLog);
   BindBackendServices(*container);
+  container->Bind<IUserDataComparer, UserDataComparer>();
 }
 
 void GameCoreModuleInstaller::BindAssetsApi() {
@@ -183,7 +187,12 @@ void GameCoreModuleInstaller::BindFeedback() {
 void GameCoreModuleInstaller::BindPayments() {
   container->Bind<IPaymentWorker, PaymentWorker>().Shared();
   container->Bind<PurchaseFlow>();
-  container->Bind<IPaymentReceiptBackendValidator, AndroidPaymentReceiptBackendValidator>().Shared();
+  const auto chooseValidator = [](Container& from) { return from.Create<BackendValidatorFactory>()->Create(); };
+  container->BindFactory<IPaymentReceiptBackendValidator>(chooseValidator).Shared();
+  container->Bind<AndroidPaymentReceiptBackendValidator>();
+  container->Bind<IOSPaymentReceiptBackendValidator>();
+  container->Bind<EditorPaymentBackendValidator>();
+  container->Bind<DummyPaymentBackendValidator>();
 }
 
 void GameCoreModuleInstaller::BindOutsideServices() {

@@ -147,6 +147,17 @@ TEST_P(StartUpWithout, AnEssentialReplyOffersAnotherTry) {
 
 INSTANTIATE_TEST_SUITE_P(Http500, StartUpWithout, testing::Values(kToken, kAppInfo, kUserData));
 
+TEST_F(StartUp, ATokenThatTheBackendRefusesIsNotKeptForTheNextTry) {
+  ExpectError("HTTP 401");
+  ExpectError("No slot is available");
+  ExpectError("Command failed!");
+  Backend(R"({"rewrite": {"path": "get-token", "set": {"data.apiToken": "garbled"}}})");
+  Launch();
+  Tap("@SomethingWentWrongView/Frame/Ok");
+  Finish();
+  EXPECT_EQ(StoredCoins(), BackendCoins());
+}
+
 TEST_F(StartUp, GoesOnWithoutWhatIsNotEssential) {
   ExpectError("HTTP 500");
   ExpectError("[IAP]: Initialization failed Offline");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/backend/error_view_manager.h"
-#include "platform/device/app_settings.h"
+#include "platform/di/binding_id.h"
 #include "platform/json/fields.h"
 #include "platform/net/http.h"
 
@@ -43,7 +43,7 @@ class IBackendDomainProvider : public virtual Object {
 
 class BackendDomainProvider : public IBackendDomainProvider {
  public:
-  explicit BackendDomainProvider(Ref<AppSettings> settings) : cachedUrl(settings->backendUrl) {}
+  explicit BackendDomainProvider(WithId<std::string, "backend_url"> url) : cachedUrl(*url) {}
 
   std::string GetDomain() const override { return cachedUrl; }
 

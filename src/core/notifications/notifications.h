@@ -5,6 +5,7 @@
 #include "core/backend/api_worker.h"
 #include "core/backend/form_builder.h"
 #include "core/providers/debug_provider.h"
+#include "platform/device/app_settings.h"
 #include "platform/device/online_services.h"
 
 namespace core {

@@ -53,4 +53,13 @@ Task<bool> EditorPaymentBackendValidator::ValidateReceipt(StoreProduct, std::str
   co_return true;
 }
 
+Task<bool> DummyPaymentBackendValidator::ValidateReceipt(StoreProduct, std::string) {
+  throw std::logic_error("Receipt validation is not implemented for this store");
+}
+
+// The desktop's store writes its receipts in this form too.
+Ref<IPaymentReceiptBackendValidator> BackendValidatorFactory::Create() const {
+  return container->Resolve<AndroidPaymentReceiptBackendValidator>();
+}
+
 }  // namespace core

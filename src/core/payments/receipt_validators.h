@@ -6,6 +6,7 @@
 #include "core/backend/form_builder.h"
 #include "core/providers/debug_provider.h"
 #include "platform/device/store.h"
+#include "platform/di/container.h"
 
 namespace core {
 
@@ -33,7 +34,6 @@ class PostingReceiptValidator : public IPaymentReceiptBackendValidator {
   Ref<IAppDebugProvider> appDebugProvider;
 };
 
-/// The one in use.
 class AndroidPaymentReceiptBackendValidator : public PostingReceiptValidator {
  public:
   using PostingReceiptValidator::PostingReceiptValidator;
@@ -56,6 +56,23 @@ class IOSPaymentReceiptBackendValidator : public PostingReceiptValidator {
 class EditorPaymentBackendValidator : public IPaymentReceiptBackendValidator {
  public:
   Task<bool> ValidateReceipt(StoreProduct product, std::string place) override;
+};
+
+/// For a store whose receipts the backend cannot check: every validation fails, so the purchase stays pending.
+class DummyPaymentBackendValidator : public IPaymentReceiptBackendValidator {
+ public:
+  Task<bool> ValidateReceipt(StoreProduct product, std::string place) override;
+};
+
+/// The one place that decides which validator the game uses.
+class BackendValidatorFactory final : public virtual Object {
+ public:
+  explicit BackendValidatorFactory(Ref<Container> container) : container(std::move(container)) {}
+
+  Ref<IPaymentReceiptBackendValidator> Create() const;
+
+ private:
+  Ref<Container> container;
 };
 
 }  // namespace core

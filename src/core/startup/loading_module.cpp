@@ -1,5 +1,6 @@
 #include "core/startup/loading_module.h"
 
+#include "core/records/envelope.h"
 #include "core/startup/game_commands.h"
 #include "core/startup/loading_view.h"
 #include "core/startup/open_main_scene_request.h"
@@ -38,6 +39,8 @@ class LoadingModuleSignalsInstaller final : public SignalsInstaller {
     if (records->ArePresent()) {
       FireLoginTriggers(*records->userData->Data());
     } else {
+      // The token may be what the backend refuses, and then no further try with it could succeed.
+      container->Resolve<ISessionStorage<TokenDto>>()->UpdateStorage(nullptr);
       co_await container->Create<StartOver>()->OfferAnotherTry();
     }
   }

@@ -27,10 +27,16 @@ InitAttributionCommand::InitAttributionCommand(Ref<IAttributionService> attribut
 
 Task<> InitAttributionCommand::Run() {
   LogStart();
-  attribution->Start({.appToken = androidAppToken,
-                      .environment = AttributionConfig::Environment::Production,
-                      .logLevel = AttributionConfig::LogLevel::Warnings});
+  attribution->Start(GetProductionConfig());
   co_return;
+}
+
+AttributionConfig InitAttributionCommand::GetProductionConfig() const {
+  return {androidAppToken, AttributionConfig::Environment::Production, AttributionConfig::LogLevel::Warnings};
+}
+
+AttributionConfig InitAttributionCommand::GetSandboxConfig() const {
+  return {androidAppToken, AttributionConfig::Environment::Sandbox, AttributionConfig::LogLevel::Verbose};
 }
 
 Task<> InitSocialCommand::Run() {

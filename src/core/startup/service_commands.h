@@ -37,6 +37,12 @@ class InitAttributionCommand final : public StartupCommand {
 
   Task<> Run() override;
 
+  const std::string& GetAndroidAppToken() const { return androidAppToken; }
+  /// What `Run` starts the service with.
+  AttributionConfig GetProductionConfig() const;
+  /// For trying the service out: nothing counts, and all is logged.
+  AttributionConfig GetSandboxConfig() const;
+
  private:
   Ref<IAttributionService> attribution;
   std::string androidAppToken;

@@ -1,5 +1,6 @@
 #include "core/payments/payment_worker.h"
 
+#include "core/backend/services.h"
 #include "core/payments/receipt_validators.h"
 #include "tests/core/core_fixture.h"
 
@@ -69,6 +70,41 @@ TEST_F(Payments, AnUnreadableReceiptIsNeitherSentNorQuoted) {
   EXPECT_TRUE(requests.empty());
   EXPECT_THAT(log, Contains(HasSubstr("add-googleplay-subscription with error")).Times(2));
   EXPECT_THAT(log, testing::Not(Contains(HasSubstr("s3cret"))));
+}
+
+TEST_F(Payments, TheIosValidatorSendsThePayloadWhole) {
+  StoreProduct product;
+  product.definition.id = "small";
+  product.transactionId = "t-1";
+  product.receipt = R"({"Payload": "c2lnbmVk"})";
+  Reply(R"({"success": true})");
+  EXPECT_TRUE(Await(root->Create<IOSPaymentReceiptBackendValidator>()->ValidateReceipt(product, "shop")));
+
+  EXPECT_EQ(requests.at(0).url, "https://backend.example/subscription-v1/subscription/add-itunes-subscription");
+  const TextPairs form{{"appPublicId", "app-id"},
+                       {"place", "shop"},
+                       {"receipt", "c2lnbmVk"},
+                       {"transactionID", "t-1"},
+                       {"productID", "small"}};
+  EXPECT_EQ(requests.at(0).form, form);
+}
+
+TEST_F(Payments, TheEditorValidatorAcceptsAfterASecondWithoutAsking) {
+  const auto accepted = root->Create<EditorPaymentBackendValidator>()->ValidateReceipt({}, "shop");
+  RunFrames(3);  // of a quarter second each
+  EXPECT_FALSE(accepted.IsDone());
+  EXPECT_TRUE(Await(accepted));
+  EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(Payments, AValidatorThatThrowsLeavesThePurchasePendingAndAnswersItsCaller) {
+  const auto wiring = root->Resolve<Container>("GameCoreModule")->CreateChild();
+  wiring->Bind<IPaymentReceiptBackendValidator, DummyPaymentBackendValidator>();
+  payments = wiring->Create<PaymentWorker>();
+  Await(Initialize());
+  EXPECT_FALSE(Await(payments->Purchase("small", "shop")));
+  EXPECT_EQ(store->PendingPurchases().size(), 1u);
+  EXPECT_THAT(log, Contains(HasSubstr("not implemented")));
 }
 
 }  // namespace

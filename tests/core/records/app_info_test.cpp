@@ -1,5 +1,7 @@
 #include "core/records/app_info.h"
 
+#include "core/records/minigames_feature_config.h"
+
 namespace core {
 namespace {
 
@@ -77,6 +79,13 @@ TEST(AppInfo, AMissingKeyOrARepeatedOfferSpoilsTheWhole) {
        }) {
     EXPECT_THROW(Read(text), JsonError) << text;
   }
+}
+
+TEST(AppInfo, AFeatureConfigHasThePuzzlesDefaultsButNoSwitch) {
+  const Json written = ToJson(FromJson<MinigamesFeatureConfigDto>(Json::Parse(R"({"availableToTs": 7})")));
+  EXPECT_EQ(written["availableToTs"].AsUInt64(), 7u);
+  EXPECT_EQ(written["lobbyButtonConfig"]["buttonId"], "minigames_lobby_button");
+  EXPECT_FALSE(written.Has("isFeatureAvailable"));
 }
 
 TEST(DateTime, ReadsIsoFormsAsUtc) {

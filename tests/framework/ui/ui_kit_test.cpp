@@ -10,6 +10,7 @@
 #include "framework/ui/registration.h"
 #include "framework/ui/scroll_view_with_arrows.h"
 #include "framework/ui/wheel_rotator.h"
+#include "framework/utilities/animator_util.h"
 #include "tests/support/stage.h"
 
 namespace framework {
@@ -320,6 +321,19 @@ TEST_F(UiKitTest, ADrivenSkeletonShowsItsAnimatorsStateBetweenItsEvents) {
   Get<anim::Animator>("Gift").SetTrigger("Open");
   RunFrames(1);
   EXPECT_THAT(heights, ElementsAre(0, 30));
+}
+
+TEST_F(UiKitTest, ATemplateSetsAnAnimatorsParametersThroughItsUtil) {
+  registry->Add<AnimatorUtil>();
+  Show(R"([{"name": "Lamp", "components": {
+      "Animator": {"controller": {"clips":
+        {"Off": {"on": {"Mode=2": "Armed"}}, "Armed": {"on": {"Flash": "Lit"}}, "Lit": {"y": 30}}}},
+      "AnimatorUtil": {"animator": ".", "AniamtorIntFieldName": "Mode"}}},
+    {"name": "Switch", "components": {"LifecycleEventsComponent": {
+      "onAwake": {"target": "../Lamp", "call": "SetInteger", "argument": 2}}}}])");
+  Get<AnimatorUtil>("Lamp").SetTrigger("Flash");
+  RunFrames(3);
+  EXPECT_EQ(At("Lamp").GetPosition().y, 30);
 }
 
 TEST_F(UiKitTest, TheResetHelperRestartsItsSourcesUntilItIsDestroyed) {
