@@ -33,7 +33,7 @@ class BonusGamesSignalsInstaller final : public SignalsInstaller {
 
   Ref<ISkinInstaller> GetSkinInstaller(const ShowBonusGameRequest& request) const {
     const auto skin = std::ranges::find(skinInstallers, request.BonusGameContext.BonusGameId, &ISkinInstaller::SkinId);
-    return skin == skinInstallers.end() ? nullptr : *skin;
+    return skin == skinInstallers.end() ? FindContentSkin(*container, request.BonusGameContext.BonusGameId) : *skin;
   }
 
   static Task<> OnShowBonusGameHandler(Ref<Container> game, ShowBonusGameRequest request) {

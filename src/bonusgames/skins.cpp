@@ -27,16 +27,31 @@ class Skin : public ISkinInstaller {
 /// The skins of both pick mechanics differ only in the prefix of their keys.
 class PickKeys : public IBonusGameAssetsKeysProvider {
  public:
+  explicit PickKeys(std::string prefix) : prefix(std::move(prefix)) {}
+
   std::string GetIntroPopupAssetId() const override { throw std::logic_error("Not implemented: a pick has no intro"); }
   std::string GetMainPopupAssetId() const override { return prefix + "BonusGameMainPopup"; }
   std::string GetSuccessPopupAssetId() const override { return prefix + "BonusGameWinPopup"; }
   std::string GetSoundConfigAssetId() const override { return prefix + "BonusGameSoundConfig"; }
 
- protected:
-  explicit PickKeys(std::string prefix) : prefix(std::move(prefix)) {}
-
  private:
   std::string prefix;
+};
+
+class ContentSkin final : public ISkinInstaller {
+ public:
+  ContentSkin(std::string skinId, Ref<PickKeys> keys) : skinId(std::move(skinId)), keys(std::move(keys)) {}
+
+  const std::string& SkinId() const override { return skinId; }
+
+  void InstallBindings(Container& game) const override {
+    game.BindInstance<IBonusGameAssetsKeysProvider>(keys);
+    PickBonusGameInstaller::InstallBindings(game);
+  }
+
+ private:
+  std::string skinId;
+  Ref<PickKeys> keys;
 };
 
 // Each id is that of the slot's rules.json.
@@ -111,6 +126,17 @@ void BindSkins(Container& container) {
   container.Bind<ISkinInstaller, TarnelBonusGameSkinInstaller>();
   container.Bind<ISkinInstaller, DenkaroBonusGameSkinInstaller>();
   container.Bind<ISkinInstaller, OstriluneBonusGameSkinInstaller>();
+}
+
+Ref<ISkinInstaller> FindContentSkin(Container& container, const std::string& slotId) {
+  const auto userData = container.Resolve<ISessionStorage<UserDataDto>>()->DataOrEmpty();
+  const GameDto* slot = userData->games.Find(slotId);
+  if (!slot) return nullptr;
+  std::string prefix = slot->name + "Module/";
+  std::erase(prefix, ' ');
+  const auto keys = Make<PickKeys>(prefix);
+  if (!container.Resolve<IAssetsProvider>()->CatalogResourceExists(keys->GetMainPopupAssetId())) return nullptr;
+  return Make<ContentSkin>(slotId, keys);
 }
 
 }  // namespace bonusgames

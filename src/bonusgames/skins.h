@@ -19,4 +19,7 @@ class ISkinInstaller : public virtual Object {
 /// Binds `ISkinInstaller` to each skin.
 void BindSkins(Container& container);
 
+/// For a slot that was added as content alone: the plain pick, if the player has that slot and the catalog its popup.
+Ref<ISkinInstaller> FindContentSkin(Container& container, const std::string& slotId);
+
 }  // namespace bonusgames
