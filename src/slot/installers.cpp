@@ -8,17 +8,16 @@
 #include "slot/loading/asset_loaders.h"
 #include "slot/loading/background_download.h"
 #include "slot/loading/open_slot.h"
-#include "slot/pipeline/spin_steps.h"
-#include "slot/screen/slot_view_manager.h"
+#include "slot/loading/slot_loader.h"
+#include "slot/model/slot_manager.h"
 
 namespace slot {
 
 void SlotModuleGlobalInstaller::RegisterComponents(ComponentRegistry& registry) {
   registry.AddConfig<SlotAssetConfig, MachineReelsAnimatorConfig, MachineWinLinesConfig, SlotProcessorsConfig,
                      TaggedIconIdsConfig, IconReplacerConfig, SlotLoadingConfig>();
-  RegisterReels(registry);
+  RegisterMachine(registry);
   RegisterScreen(registry);
-  RegisterFeatures(registry);
 }
 
 void SlotModuleGlobalInstaller::InstallBindings() {
@@ -35,15 +34,9 @@ void SlotModuleInstaller::InstallBindings() {
   BindSlotLoader(*container);
   BindAssetLoaders(*container);
   BindSlotManager(*container);
-
-  container->Bind<ISlotViewManager, SlotViewManager>();
-  container->Bind<ISpinProcessorsProvider, SpinProcessorsProvider>();
-  BindPreSpinProcessors(*container);
-  BindSpinStageProcessors(*container);
-  BindPayoutProcessors(*container);
-  BindReels(*container);
+  BindMachine(*container);
+  BindPipeline(*container);
   BindScreen(*container);
-  BindFeatures(*container);
 
   container->Install<SlotModuleSignalsInstaller>();
 }

@@ -20,16 +20,11 @@ class SlotModuleGlobalInstaller final : public GlobalInstallerBase<SlotModuleGlo
   std::string SubContainerName() const override { return "SlotModule"; }
 };
 
-// The reels, their icons and the win lines: machine/reels_bindings.cpp.
-void BindReels(Container& container);
-void RegisterReels(ComponentRegistry& registry);
-
-// The bottom panel, the popups and the free spins: screen/screen_bindings.cpp.
+// Each folder lists its own classes, in its "_bindings.cpp".
+void BindMachine(Container& container);
+void RegisterMachine(ComponentRegistry& registry);
+void BindPipeline(Container& container);
 void BindScreen(Container& container);
 void RegisterScreen(ComponentRegistry& registry);
-
-// Re-spins, held wilds, hidden icons, tags and bars: pipeline/features_bindings.cpp.
-void BindFeatures(Container& container);
-void RegisterFeatures(ComponentRegistry& registry);
 
 }  // namespace slot

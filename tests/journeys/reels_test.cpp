@@ -110,11 +110,12 @@ TEST_F(Reels, EndOnTheReplysIconsAfterALongFrameInAnyPhaseAndAfterAQuickStop) {
   ExpectOnScreen(spin);
 }
 
-TEST_F(Reels, KeepTheirOrderWhenTheReplyIsLate) {
+TEST_F(Reels, KeepTheirRhythmWhenTheReplyIsLate) {
   OpenSlot("Denkaro");
   Backend(R"({"delay": {"path": "slot/spin", "ms": 3000}})");
   const Json spin = Spin("loss");
-  EXPECT_TRUE(std::ranges::is_sorted(TimeTheStops()));
+  const auto stops = TimeTheStops();
+  for (size_t reel = 1; reel < stops.size(); ++reel) EXPECT_NEAR(stops[reel] - stops[reel - 1], 0.4, 0.1);
   ExpectOnScreen(spin);
 }
 
@@ -193,18 +194,25 @@ TEST_F(Reels, AnticipationWalksAlongThePlannedReelsUnlessTheyAreStopped) {
   ExpectOnScreen(spin);
 }
 
-TEST_F(Reels, AnticipationComesInTimeAtOtherFrameRates) {
+TEST_F(Reels, AnticipationComesInTimeAtOtherFrameRatesAndAfterALateReply) {
   OpenSlot("Lumivar");
-  for (const int rate : {30, 40, 50, 75, 144}) {
-    Spin(kTeaser);
-    std::map<std::string, double> seconds;
-    for (int frame = 0; frame < rate * 15 && IsAnyReelRolling(); ++frame) {
-      LongFrame(Seconds(1.0 / rate));
-      for (const auto& effect : FindAll("@AnticipationAnimationView"))
-        seconds[effect->GetParent()->GetName()] += 1.0 / rate;
+  for (const bool isLate : {false, true}) {
+    for (const int rate : {30, 40, 50, 60, 75, 144}) {
+      if (isLate) Backend(R"({"delay": {"path": "slot/spin", "ms": 2000}})");
+      Backend(R"({"player": {"xp": 0}})");
+      Spin(kTeaser);
+      std::map<std::string, double> seconds;
+      for (int frame = 0; frame < rate * 15 && IsAnyReelRolling(); ++frame) {
+        LongFrame(Seconds(1.0 / rate));
+        for (const auto& effect : FindAll("@AnticipationAnimationView")) {
+          seconds[effect->GetParent()->GetName()] += 1.0 / rate;
+        }
+      }
+      for (const char* reel : {"Reel2", "Reel3", "Reel4"}) {
+        EXPECT_NEAR(seconds[reel], 1.8, 0.4) << reel << " at " << rate << (isLate ? ", late" : "");
+      }
+      WaitForIdle();
     }
-    for (const char* reel : {"Reel2", "Reel3", "Reel4"}) EXPECT_NEAR(seconds[reel], 1.6, 0.4) << reel << " at " << rate;
-    WaitForIdle();
   }
 }
 

@@ -113,6 +113,21 @@ TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
   WaitForBalance();
 }
 
+TEST_F(SpinLoop, CoinsCollectedDuringASpinThatFailsCountOnce) {
+  Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
+  OpenSlot("Denkaro");
+  Backend(R"({"delay": {"path": "slot/spin", "ms": 3000}})");
+  Backend(R"({"rewrite": {"path": "slot/spin", "remove": ["data.userData"]}})");
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  const uint64_t before = ShownCoins();
+  Spin("loss");
+  Tap("@SlotHourlyButtonView");
+  CloseError();
+  WaitForBalance();
+  EXPECT_GT(ShownCoins(), before);
+}
+
 TEST_F(SpinLoop, AnErrorAfterTheReplyStillCountsTheWinAndTheLevelBonusIn) {
   // At order 0 it comes before the win is counted.
   class Faulty : public slot::BaseProcessor, public slot::ISlotSpinPostProcessor {
@@ -177,6 +192,33 @@ TEST_F(SpinLoop, FreeSpinsResumeAfterLeavingAndAfterAFailure) {
     EXPECT_EQ(spin.body["bet"], 2000);
   }
   WaitForBalance();
+}
+
+TEST_F(SpinLoop, AFreeSpinRecordThatHasLostItsCountDoesNotEndTheSeries) {
+  Backend(R"({"player": {"slots": {"Denkaro": {"freeSpins": 2, "freeSpinBet": 2000}}},
+              "force": {"spin": ["loss", "loss"]}})");
+  Backend(R"({"rewrite": {"path": "slot/spin", "remove": ["data.actionData.freeSpinData.amount"]}})");
+  ExpectError("FreeSpins ");
+  OpenSlot("Denkaro");
+  PlayUntilIdle();
+  EXPECT_EQ(SpinCount(), 2);
+}
+
+TEST_F(SpinLoop, ASpinRefusedOnAFullBarLeavesTheButtonWorking) {
+  Backend(R"({"player": {"coins": 1500}})");
+  OpenSlot("Denkaro");
+  ExpectError("Exception on request");
+  Force(R"({"outcome": "fullBar",
+            "screen": [["5", "bonus", "7", "8", "5"], ["5", "6", "7", "bonus", "6"], ["5", "6", "7", "8", "7"]]})");
+  Spin();
+  Backend(R"({"fail": {"status": 500, "times": -1}})");  // the bonus game pays nothing, and the bar stays full
+  PlayUntilIdle();
+
+  for (int press = 0; press < 2; ++press) {
+    Tap("SpinButton");
+    Wait("@NoMoneyPopupView");
+    PlayUntilIdle();
+  }
 }
 
 TEST_F(SpinLoop, LeavingAtAnyStageIsSafe) {

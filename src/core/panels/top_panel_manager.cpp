@@ -77,6 +77,10 @@ void TopPanelViewManager::RemoveCoinsAmount(uint64_t coinsToRemove) {
   if (const auto panel = View()) panel->RemoveCoinsAmount(coinsToRemove);
 }
 
+void TopPanelViewManager::ShowStoredBalance() {
+  if (const auto panel = View()) panel->SetCoinsAmount(backendUserDataStorage->DataOrEmpty()->balances.coin.value);
+}
+
 void TopPanelViewManager::SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) {
   if (const auto panel = View()) panel->SetDailyCoinsAnimator(isActive, availableAt);
 }

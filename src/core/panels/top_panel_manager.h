@@ -38,6 +38,7 @@ class TopPanelViewManager final : public ViewManagerBase, public ITopPanelViewMa
   Task<> AddCoinsAmount(const Rewards& rewardsToAdd) override;
   ScopeExit AddCoinsLater(uint64_t coinsToAdd) override;
   void RemoveCoinsAmount(uint64_t coinsToRemove) override;
+  void ShowStoredBalance() override;
   void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) override;
   void UpdatePiggyBankProgress(float progress) override;
 

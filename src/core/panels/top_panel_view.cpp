@@ -55,7 +55,12 @@ Task<> TopPanelView::AddCoinsAmount(uint64_t coinsToAdd) {
 
 void TopPanelView::RemoveCoinsAmount(uint64_t coinsToRemove) {
   coinsTween.Complete();
-  coinsAmount -= std::min(coinsToRemove, coinsAmount);
+  SetCoinsAmount(coinsAmount - std::min(coinsToRemove, coinsAmount));
+}
+
+void TopPanelView::SetCoinsAmount(uint64_t coins) {
+  coinsTween.Complete();
+  coinsAmount = coins;
   UpdateCoinsText(coinsAmount);
 }
 

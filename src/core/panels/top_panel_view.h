@@ -21,6 +21,7 @@ class ITopPanelView : public virtual Object {
   /// Completes when this count-up has ended, however early.
   virtual Task<> AddCoinsAmount(uint64_t coinsToAdd) = 0;
   virtual void RemoveCoinsAmount(uint64_t coinsToRemove) = 0;
+  virtual void SetCoinsAmount(uint64_t coins) = 0;
   virtual void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) = 0;
   virtual void UpdatePiggyBankProgress(float progress) = 0;
   virtual void SetExternalUI(const std::vector<Handle<Node>>& objects) = 0;
@@ -49,6 +50,7 @@ class TopPanelView final : public Component, public ITopPanelView {
   void UpdateLevelProgress(const std::string& level, float progress, bool isNewLevel) override;
   Task<> AddCoinsAmount(uint64_t coinsToAdd) override;
   void RemoveCoinsAmount(uint64_t coinsToRemove) override;
+  void SetCoinsAmount(uint64_t coins) override;
   void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) override;
   void UpdatePiggyBankProgress(float progress) override;
   void SetExternalUI(const std::vector<Handle<Node>>& objects) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/numbers/number_formatter.h"
-#include "platform/di/binding_id.h"
 #include "platform/ui/text.h"
 #include "slot/machine/machine_contracts.h"
 
@@ -17,7 +16,7 @@ class JackpotPanelView final : public Component, public IJackpotPanelView {
     field("grandJackpot", grandJackpot);
   }
 
-  void Inject(WithId<INumberFormatter, NumberFormatterType::Commas> formatter) { numberFormatter = formatter; }
+  void Inject(Ref<INumberFormatter> formatter) { numberFormatter = std::move(formatter); }
 
   void SetViewEntity(const JackpotViewEntity& entity, uint64_t bet) override;
 

@@ -1,5 +1,7 @@
 #include "slot/model/slot_manager.h"
 
+#include <algorithm>
+
 #include "platform/device/random.h"
 #include "platform/di/container.h"
 #include "slot/model/decorator_builders.h"
@@ -27,7 +29,7 @@ std::optional<BottomPanelViewEntity> BottomPanelOf(const State& state, const Act
 
 SpinResultViewEntity SpinResultOf(const Action& action, const SlotDto& game) {
   return {.WinAmount = action.winAmount,
-          .FreeSpinsAmount = action.wonFreeSpinsAmount,
+          .FreeSpinsAmount = std::max(action.wonFreeSpinsAmount, 0),
           .IsBigWin = action.isBigWin,
           .IsHugeWin = action.isHugeWin,
           .IsMegaWin = action.isMegaWin,
@@ -122,7 +124,7 @@ class SlotManager final : public ISlotManager {
         .BottomPanelViewEntity = Share(*bottomPanel),
         .ProgressBarViewEntity = Share(ProgressBarViewEntity{game.bonusBarLevel, game.bonusBarValue, game.bonusBarMax}),
         .FreeSpinsViewEntity =
-            Share(FreeSpinsViewEntity{series.remainingFSAmount, series.winAmount, series.bet, action.isFreeSpin}),
+            Share(FreeSpinsViewEntity{std::max(series.remainingFSAmount, 0), series.winAmount, series.bet, action.isFreeSpin}),
         .Id = game.id,
         .Name = game.name,
         .MisUserLevel = game.misUserLevel,

@@ -94,7 +94,9 @@ Task<std::optional<GetSlotStateDtoResponse>> SlotService::GetSlotStateDto() {
       .nextLevelXp = userData->level.nextLevelXp,
       .freeSpinsDataDto = {.bet = game->freeSpinBet, .remainingFSAmount = game->freeSpinAmount},
       .prevSessionScreenElements = prevSpinStorage->DataOrEmpty()->screenCalculationElements};
-  if (const auto freeSpins = freeSpinsStorage->Data()) state.freeSpinsDataDto = *freeSpins;
+  // The game's free spins switch the spin button off, so a record that lacks them would leave nobody to play them.
+  const auto series = freeSpinsStorage->Data();
+  if (series && (series->remainingFSAmount > 0 || game->freeSpinAmount <= 0)) state.freeSpinsDataDto = *series;
   state.slotDto.bonusGame = bonusGameStorage->Data();
   co_return state;
 }

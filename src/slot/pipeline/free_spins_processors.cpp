@@ -1,13 +1,8 @@
 #include "slot/pipeline/free_spins_processors.h"
 
-#include "slot/machine/icon_view.h"
+#include "slot/pipeline/icon_celebration.h"
 
 namespace slot {
-namespace {
-
-constexpr Seconds kTriggerIconsTime = 2s;
-
-}  // namespace
 
 EntityTask FreeSpinsPanelProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken) {
   const int won = entity->SpinResultViewEntity->FreeSpinsAmount;
@@ -33,11 +28,7 @@ EntityTask FreeSpinsStartPopupPostProcessor::Process(Ref<SlotViewEntity> entity,
   if (won < 1) co_return entity;
 
   musicManager->Stop();
-  const auto icons = IconViewsOf(*entity->MachineViewEntity, {IconIds::kFreeSpin});
-  if (!icons.empty()) icons.front()->PlayIconSound();
-  for (const auto& icon : icons) icon->Animate().Detach();
-  co_await Delay(kTriggerIconsTime, token);
-
+  co_await CelebrateIcons(entity->MachineViewEntity, IconIds::kFreeSpin, IconSounds::FirstIcon, token);
   co_await BeginSeries(won, entity->FreeSpinsViewEntity->FreeSpinAmount, token);
   co_return entity;
 }

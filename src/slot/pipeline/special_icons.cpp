@@ -4,13 +4,9 @@
 #include "slot/machine/flying_tags.h"
 #include "slot/machine/icon_view.h"
 #include "slot/machine/reel_view.h"
+#include "slot/pipeline/icon_celebration.h"
 
 namespace slot {
-namespace {
-
-constexpr Seconds kBonusIconsTime = 2s;
-
-}  // namespace
 
 EntityTask UnboxHiddenIconPostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
   const auto hidden = entity->GetDecoratorEntity<HiddenIconsSlotViewEntity>();
@@ -31,10 +27,7 @@ EntityTask UnboxHiddenIconPostProcessor::Process(Ref<SlotViewEntity> entity, Can
 }
 
 EntityTask AnimateBonusIconsPostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
-  const auto icons = IconViewsOf<IMachineReelIconView>(*entity->MachineViewEntity, {IconIds::kBonus});
-  if (!icons.empty()) icons.front()->PlayIconSound();
-  for (const auto& icon : icons) icon->Animate().Detach();
-  co_await Delay(kBonusIconsTime, token);
+  co_await CelebrateIcons(entity->MachineViewEntity, IconIds::kBonus, IconSounds::FirstIcon, token);
   co_return entity;
 }
 

@@ -2,12 +2,10 @@
 
 #include <limits>
 
-#include "slot/machine/icon_view.h"
+#include "slot/pipeline/icon_celebration.h"
 
 namespace slot {
 namespace {
-
-constexpr Seconds kJackpotIconsTime = 2s;
 
 WinType WinTypeOf(const SpinResultViewEntity& result) {
   if (result.IsBigWin) return WinType::BigWin;
@@ -49,8 +47,7 @@ bool JackpotPopupPostProcessor::IsAvailable(const SlotViewEntity& entity) const 
 }
 
 EntityTask JackpotPopupPostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {
-  for (const auto& icon : IconViewsOf(*entity->MachineViewEntity, {IconIds::kJackpot})) icon->Animate().Detach();
-  co_await Delay(kJackpotIconsTime, token);
+  co_await CelebrateIcons(entity->MachineViewEntity, IconIds::kJackpot, IconSounds::Silent, token);
 
   const auto jackpots = entity->GetDecoratorEntity<JackpotViewEntity>();
   const uint64_t prize = JackpotPrize(*jackpots, entity->SpinResultViewEntity->Bet);

@@ -203,6 +203,7 @@ Task<bool> SlotViewManager::RunStages() {
   co_await RunProcessors(processorsProvider->PreSpinProcessors());
   isAutoSpins = currentSlotStateViewEntity->BottomPanelViewEntity->IsAutoSpins;
   if (!currentSlotStateViewEntity->IsSpinAvailable) {
+    isStalled = true;  // the fresh state may have a full bar, whose bonus game only a spin can bring
     bottomPanelViewManager->ChangeBetPanelState(false);
     co_return false;
   }
@@ -257,31 +258,25 @@ void SlotViewManager::SetCurrentState(Ref<SlotViewEntity> entity) {
 // A spin that breaks off
 
 Task<> SlotViewManager::RecoverFromFailedSpin() {
+  const auto state = currentSlotStateViewEntity;
+  const bool hasLostReply = areReelsRolling && !state->SpinResultViewEntity;
   try {
-    co_await SettleBalance();
+    // The backend may have played the spin all the same. Only it knows the balance and the free spins now.
+    if (hasLostReply) co_await slotManager->GetSlotBackendState(slotId).Until(SceneToken());
     if (areReelsRolling) co_await StopReels();
   } catch (const std::exception&) {
     LogUnhandled();
   }
   SceneToken().ThrowIfCancelled();
+
+  if (hasLostReply) {
+    topPanelViewManager->ShowStoredBalance();  // the reels stand only once every popup has closed and paid
+  } else if (const uint64_t owed = state->TakenBet + state->UnshownCoins; owed > 0) {
+    topPanelViewManager->AddCoinsAmount(owed).Detach();
+  }
+  state->TakenBet = state->UnshownCoins = 0;
   HandControlBack();
   errorViewManager->ShowErrorPopup(SceneToken()).Detach();
-}
-
-Task<> SlotViewManager::SettleBalance() {
-  const auto state = currentSlotStateViewEntity;
-  uint64_t owed = std::exchange(state->TakenBet, 0) + std::exchange(state->UnshownCoins, 0);
-
-  // The backend may have played a spin whose reply was of no use. Only it can tell, and it also knows the free spins.
-  if (areReelsRolling && !state->SpinResultViewEntity) {
-    if (const auto fresh = co_await slotManager->GetSlotBackendState(slotId).Until(SceneToken())) {
-      const uint64_t shown = state->TopPanelViewEntity->CoinsAmount - owed;
-      const uint64_t balance = fresh->TopPanelViewEntity->CoinsAmount;
-      if (balance < shown) topPanelViewManager->RemoveCoinsAmount(shown - balance);
-      owed = balance > shown ? balance - shown : 0;
-    }
-  }
-  if (owed > 0) topPanelViewManager->AddCoinsAmount(owed).Detach();
 }
 
 void SlotViewManager::HandControlBack() {

@@ -61,7 +61,6 @@ class SlotViewManager final : public ISlotViewManager {
 
   // A spin that breaks off
   Task<> RecoverFromFailedSpin();
-  Task<> SettleBalance();
   void SetAutoSpins(bool on);
   void HandControlBack();
 
@@ -92,7 +91,7 @@ class SlotViewManager final : public ISlotViewManager {
   bool isSpinRunning = false;
   bool isAutoSpins = false;
   bool areReelsRolling = false;
-  bool isStalled = false;  // after a failure nothing goes on by itself, so any press starts a spin
+  bool isStalled = false;  // a spin failed or was refused: nothing goes on by itself, so any press starts one
 };
 
 }  // namespace slot
