@@ -116,16 +116,15 @@ TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
 TEST_F(SpinLoop, CoinsCollectedDuringASpinThatFailsCountOnce) {
   Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
   OpenSlot("Denkaro");
+  Backend(R"({"player": {"coins": 0}})");  // so it refuses the spin
   Backend(R"({"delay": {"path": "slot/spin", "ms": 3000}})");
-  Backend(R"({"rewrite": {"path": "slot/spin", "remove": ["data.userData"]}})");
   ExpectError("Exception on request");
   ExpectError("The spin failed");
-  const uint64_t before = ShownCoins();
-  Spin("loss");
+  Spin();
   Tap("@SlotHourlyButtonView");
   CloseError();
   WaitForBalance();
-  EXPECT_GT(ShownCoins(), before);
+  EXPECT_GT(ShownCoins(), 0u);
 }
 
 TEST_F(SpinLoop, AnErrorAfterTheReplyStillCountsTheWinAndTheLevelBonusIn) {
