@@ -100,9 +100,13 @@ StoreProduct DesktopStore::Sell(const std::string& id) {
   const std::string count = files->Read(kOrderCountFile).value_or("");
   uint64_t number = 0;
   std::from_chars(count.data(), count.data() + count.size(), number);
-  files->Write(kOrderCountFile, std::to_string(++number));
+  // If the count was damaged, its next number may be that of a purchase that still waits.
+  std::string transactionId;
+  do {
+    transactionId = Format("order-{0:D6}", ++number);
+  } while (files->Size(PendingFile(transactionId)));
+  files->Write(kOrderCountFile, std::to_string(number));
 
-  const std::string transactionId = Format("order-{0:D6}", number);
   const std::string token = Format("{0}-{1}", random->NextUuid(), number);
   files->Write(PendingFile(transactionId), Json::Object({{"productId", id}, {"purchaseToken", token}}).Dump());
   return PurchaseOf(id, transactionId, token);

@@ -109,6 +109,14 @@ TEST_F(StoreTest, OffersAPurchaseAtEveryStartUntilItIsConfirmed) {
   EXPECT_NE(Token(0), token);
 }
 
+TEST_F(StoreTest, ADamagedOrderCountOverwritesNoPendingPurchase) {
+  Start();
+  Buy("coins");
+  files->Write("store/orders.txt", "?");
+  Buy("coins");
+  EXPECT_EQ(store->PendingPurchases().size(), 2);
+}
+
 TEST_F(StoreTest, AFailedPurchaseLeavesNothingPending) {
   Start();
   store->FailNextPurchase("UserCancelled");
