@@ -7,16 +7,6 @@
 namespace backend {
 namespace {
 
-struct Offer {
-  const char* product;
-  const char* name;
-  double price;  // also painted on its buy button: see content/offers/bundle.json
-  uint64_t coins;
-};
-
-constexpr Offer kPuzzleOffer{"special_offer_puzzle", "Puzzle Deal", 4.99, 3'500'000};
-constexpr Offer kDefaultOffer{"special_offer", "Golden Deal", 9.99, 8'000'000};
-
 constexpr std::array kPictures{"special_offer_lobby_button",
                                "special_offer_banner_main",
                                "special_offer_banner_complete",
@@ -34,7 +24,7 @@ std::string DateTime(std::time_t time) {
   return text.data();
 }
 
-Json OfferRecord(const Offer& offer, int64_t from, int64_t to) {
+Json OfferRecord(const Rules::Offer& offer, int64_t from, int64_t to) {
   return {{"availableFrom", DateTime(from)},
           {"availableTo", DateTime(to)},
           {"bonusAmount", offer.coins},
@@ -54,10 +44,10 @@ class SpecialOffers : public Feature {
   void WriteAppInfo(Call& call, Json& appInfo) override {
     if (IsQuiet(call) || Logins(call) < 2) return;
     const int64_t today = call.Midnight() - kDay;
-    appInfo["specialOffers"]["Default"] = OfferRecord(kDefaultOffer, today, today + 7 * kDay);
+    appInfo["specialOffers"]["Default"] = OfferRecord(call.world.rules.defaultOffer, today, today + 7 * kDay);
     // Only for today, since the client shows neither offer if this one outlasts the puzzle.
     if (UserData(call).at("gameEvents").contains("Puzzle")) {
-      appInfo["specialOffers"]["Puzzle"] = OfferRecord(kPuzzleOffer, today, today + kDay);
+      appInfo["specialOffers"]["Puzzle"] = OfferRecord(call.world.rules.puzzleOffer, today, today + kDay);
     }
   }
 
@@ -68,10 +58,14 @@ class SpecialOffers : public Feature {
     }
   }
 
-  std::vector<std::string> Products(Call&) override { return {kPuzzleOffer.product, kDefaultOffer.product}; }
+  std::vector<std::string> Products(Call& call) override {
+    return {call.world.rules.puzzleOffer.product, call.world.rules.defaultOffer.product};
+  }
 
   void Deliver(Call& call, const std::string& product) override {
-    call.player.Credit(Balance::Coins, (product == kPuzzleOffer.product ? kPuzzleOffer : kDefaultOffer).coins);
+    const Rules& rules = call.world.rules;
+    const Rules::Offer& offer = product == rules.puzzleOffer.product ? rules.puzzleOffer : rules.defaultOffer;
+    call.player.Credit(Balance::Coins, offer.coins);
   }
 
  private:

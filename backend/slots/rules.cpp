@@ -141,6 +141,7 @@ WinClass Rules::ClassOf(uint64_t win, uint64_t bet) const {
 
 Rules LoadRules(const std::string& folder) {
   const std::filesystem::path commonFile = std::filesystem::path(folder) / "common.json";
+  const std::filesystem::path offersFile = std::filesystem::path(folder) / "offers.json";
   Rules rules;
   Json common;
   WithFile(commonFile, [&](const Json& json) {
@@ -150,8 +151,15 @@ Rules LoadRules(const std::string& folder) {
     const Json& classes = json.at("winClasses");
     rules.winClasses = {classes.at("big"), classes.at("huge"), classes.at("mega")};
   });
+  WithFile(offersFile, [&](const Json& json) {
+    const auto read = [](const Json& offer) {
+      return Rules::Offer{offer.at("product"), offer.at("name"), offer.at("price"), offer.at("coins")};
+    };
+    rules.puzzleOffer = read(json.at("puzzle"));
+    rules.defaultOffer = read(json.at("default"));
+  });
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
-    if (file.extension() != ".json" || file.filename() == commonFile.filename()) continue;
+    if (file.extension() != ".json" || file == commonFile || file == offersFile) continue;
     WithFile(file, [&](const Json& json) { rules.slots.push_back(ReadSlot(json, common)); });
   }
   std::ranges::sort(rules.slots, {}, [](const SlotRules& slot) { return std::tie(slot.unlockLevel, slot.name); });

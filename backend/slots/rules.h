@@ -104,6 +104,14 @@ struct Rules {
     int level = 1;
   };
 
+  /// A special offer, whose pictures show its name and price.
+  struct Offer {
+    std::string product;
+    std::string name;
+    double price = 0;
+    uint64_t coins = 0;
+  };
+
   /// The bets on offer, lowest first.
   std::vector<uint64_t> BetsAt(int level) const;
   WinClass ClassOf(uint64_t win, uint64_t bet) const;
@@ -111,6 +119,8 @@ struct Rules {
   /// In the order in which they open.
   std::vector<SlotRules> slots;
   std::vector<Bet> bets;
+  Offer puzzleOffer;
+  Offer defaultOffer;
   /// From how many bets a win is big, huge and mega.
   std::array<uint64_t, 3> winClasses = {};
 };

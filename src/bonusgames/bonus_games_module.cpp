@@ -7,6 +7,7 @@
 #include "bonusgames/pick/pick_views.h"
 #include "bonusgames/skins.h"
 #include "bonusgames/wheel/wheel_views.h"
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 
 namespace bonusgames {
@@ -39,8 +40,7 @@ class BonusGamesSignalsInstaller final : public SignalsInstaller {
   static Task<> OnShowBonusGameHandler(Ref<Container> game, ShowBonusGameRequest request) {
     AnswerGuard answer(request);
     const auto viewManager = game->Resolve<IBonusGameViewManager>();
-    const CancellationToken sceneToken = game->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
-    const Ref<IReward> reward = co_await viewManager->ShowAndWait(request.BonusGameContext, sceneToken);
+    const Ref<IReward> reward = co_await viewManager->ShowAndWait(request.BonusGameContext, CurrentSceneToken(*game));
     answer.Send({.Rewards = {reward}});
   }
 

@@ -13,12 +13,7 @@ Task<Handle<ILobbyView>> LobbyViewLoader::LoadLobbyView(CancellationToken token)
 }
 
 Task<MachineButtonViews> LobbyViewLoader::LoadMachineButton(size_t amount, CancellationToken token) {
-  const Ref<Template> source = co_await LoadAsset<Template>("LobbyModule/MachineButton", token);
-  MachineButtonViews views;
-  while (source && views.size() < amount) {
-    views.push_back(sceneObjectHelper->InstantiateTemplate(source)->GetComponent<ILobbyMachineButtonView>());
-  }
-  co_return views;
+  return CreateItems<ILobbyMachineButtonView>("LobbyModule/MachineButton", amount, token);
 }
 
 Task<Ref<SoundConfig>> LobbyViewLoader::LoadSoundConfig(CancellationToken token) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/assets/loader.h"
+#include "core/assets/item_loader.h"
 #include "core/sound/sound.h"
 #include "lobby/data/lobby_machine_config.h"
 #include "lobby/views/lobby_view.h"
@@ -25,9 +25,9 @@ class ILobbyViewLoader : public virtual ILoader {
   virtual Task<Ref<Template>> LoadDummyButton(CancellationToken token) = 0;
 };
 
-class LobbyViewLoader final : public ILobbyViewLoader, public LoaderBase {
+class LobbyViewLoader final : public ILobbyViewLoader, public ItemLoaderBase {
  public:
-  using LoaderBase::LoaderBase;
+  using ItemLoaderBase::ItemLoaderBase;
 
   Task<> LoadScene(CancellationToken token) override;
   Task<Handle<ILobbyView>> LoadLobbyView(CancellationToken token) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/overlays/input_locker.h"
+#include "core/controllers/entrance.h"
 #include "offers/offer_popup.h"
 
 namespace offers {
@@ -17,23 +17,21 @@ class ISpecialOfferBannerViewManager : public virtual Object {
 };
 
 /// The controller of something in the lobby that opens the offer.
-class OfferEntranceViewManager : public ViewManagerBase {
- public:
-  OfferEntranceViewManager(Ref<ISpecialOfferPopupViewManager> viewManager,
-                           Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
-                           Ref<ISceneObjectHelper> sceneObjectHelper, Ref<IAppDebugProvider> appDebugProvider);
-
+class OfferEntranceViewManager : public EntranceViewManager {
  protected:
+  OfferEntranceViewManager(Ref<ISpecialOfferPopupViewManager> viewManager, Ref<IAppDebugProvider> appDebugProvider)
+      : viewManager(std::move(viewManager)), appDebugProvider(std::move(appDebugProvider)) {}
+
   /// Creates the object only when both loads have succeeded, so that a failure leaves nothing in the scene.
   Task<Handle<Node>> Create(Task<Ref<Template>> loadingTemplate, Task<Ref<Sprite>> loadingSprite);
 
-  /// Shows the popup, and completes when that has closed.
-  virtual Task<> OnClickHandler(Handle<OfferEntranceView> view);
+  Handle<OfferEntranceView> view;
 
  private:
+  Task<> OpenPopup(CancellationToken token) override { return viewManager->ShowPopup(token); }
+  Task<> WaitForClose() override { return viewManager->WaitForClose(); }
+
   Ref<ISpecialOfferPopupViewManager> viewManager;
-  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
-  Ref<ISceneObjectHelper> sceneObjectHelper;
   Ref<IAppDebugProvider> appDebugProvider;
 };
 
@@ -41,23 +39,24 @@ class OfferEntranceViewManager : public ViewManagerBase {
 class PuzzleSpecialOfferButtonViewManager final : public OfferEntranceViewManager,
                                                   public ISpecialOfferButtonViewManager {
  public:
-  using OfferEntranceViewManager::OfferEntranceViewManager;
+  PuzzleSpecialOfferButtonViewManager(Ref<ISpecialOfferButtonLoader> viewLoader,
+                                      Ref<ISpecialOfferPopupViewManager> viewManager, Ref<IAppDebugProvider> debug)
+      : OfferEntranceViewManager(std::move(viewManager), std::move(debug)), viewLoader(std::move(viewLoader)) {}
 
-  void Inject(Ref<ISpecialOfferButtonLoader> loader) { viewLoader = std::move(loader); }
   Task<Handle<Node>> GetButton(CancellationToken requestToken) override;
 
  private:
-  Task<> OnClickHandler(Handle<OfferEntranceView> button) override;
-  Task<> RefreshButton(Handle<OfferEntranceView> button);
+  Task<> RefreshButton() override;
 
   Ref<ISpecialOfferButtonLoader> viewLoader;
 };
 
 class SpecialOfferBannerViewManager final : public OfferEntranceViewManager, public ISpecialOfferBannerViewManager {
  public:
-  using OfferEntranceViewManager::OfferEntranceViewManager;
+  SpecialOfferBannerViewManager(Ref<ISpecialOfferBannerLoader> viewLoader,
+                                Ref<ISpecialOfferPopupViewManager> viewManager, Ref<IAppDebugProvider> debug)
+      : OfferEntranceViewManager(std::move(viewManager), std::move(debug)), viewLoader(std::move(viewLoader)) {}
 
-  void Inject(Ref<ISpecialOfferBannerLoader> loader) { viewLoader = std::move(loader); }
   Task<Handle<Node>> GetBanner(CancellationToken requestToken) override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controllers/entrance.h"
 #include "framework/popups/popup_view.h"
 #include "offers/prelude.h"
 #include "platform/scene/component_fields.h"
@@ -46,16 +47,12 @@ class SpecialOfferPopupView final : public PopupViewBase {
   Handle<ui::Image> buyButtonImage;
 };
 
-/// A picture in the lobby that opens the offer. The template binds its tap to `OnClickHandler`.
-class OfferEntranceView : public Component {
+/// A picture in the lobby that opens the offer.
+class OfferEntranceView : public EntranceView {
  public:
-  void OnClickHandler() { OnClick(); }
   void SetSprite(Ref<Sprite> sprite) { image->SetSprite(std::move(sprite)); }
 
   void Fields(auto& field) { field("image", image); }
-  void Operations(auto& operation) { operation("OnClickHandler", &OfferEntranceView::OnClickHandler); }
-
-  Event<> OnClick;
 
  private:
   Handle<ui::Image> image;

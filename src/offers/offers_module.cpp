@@ -1,7 +1,7 @@
 #include "offers/offers_module.h"
 
 #include "contracts/offers/messages.h"
-#include "core/scene/scene_objects.h"
+#include "core/scene/scene_token.h"
 #include "core/triggers/signals_handler.h"
 #include "offers/offer_facade.h"
 #include "offers/offer_views.h"
@@ -12,10 +12,6 @@ namespace {
 
 Ref<ISpecialOfferViewManagerFacade> NewFacade(Container& module) {
   return module.Resolve<ISpecialOfferViewManagerFacade>();
-}
-
-CancellationToken SceneToken(Container& module) {
-  return module.Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
 }
 
 LobbyExternalButtonDto ToPlacement(const ButtonConfigDto& config) {
@@ -29,7 +25,7 @@ class SpecialOfferModuleSignalsHandler final : public ISignalsHandler<OnTriggerF
   int Order() const override { return 50; }
 
   Task<> HandleSignal(OnTriggerFiredSignal signal) override {
-    return NewFacade(*container)->HandleTrigger(signal.Model, SceneToken(*container));
+    return NewFacade(*container)->HandleTrigger(signal.Model, CurrentSceneToken(*container));
   }
 
  private:
@@ -63,7 +59,7 @@ class SpecialOfferModuleSignalsInstaller final : public SignalsInstaller {
     co_return {co_await NewFacade(*container)->GetBanner(request.CancellationToken)};
   }
 
-  Task<> OpenPopup() { return NewFacade(*container)->ShowSpecialOffer(SceneToken(*container)); }
+  Task<> OpenPopup() { return NewFacade(*container)->ShowSpecialOffer(CurrentSceneToken(*container)); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "piggybank/piggy_bank_module.h"
 
+#include "core/scene/scene_token.h"
 #include "piggybank/piggy_bank_popups.h"
 #include "platform/scene/component_registry.h"
 
@@ -14,8 +15,7 @@ class PiggyBankModuleSignalsInstaller final : public SignalsInstaller {
 
  private:
   Task<> OpenPopup(const PiggyBankPopupShouldBeOpenRequest& request) {
-    const CancellationToken scene = container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
-    return container->Resolve<IPiggyBankViewManager>()->Show(request.Place, scene);
+    return container->Resolve<IPiggyBankViewManager>()->Show(request.Place, CurrentSceneToken(*container));
   }
 };
 

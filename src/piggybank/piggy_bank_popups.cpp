@@ -5,10 +5,8 @@
 namespace piggybank {
 
 Task<Handle<PiggyBankPaymentItemView>> PiggyBankViewLoader::CreateViewItem(CancellationToken token) {
-  const Ref<Template> source = co_await LoadAsset<Template>("PiggyModule/OfferItemTemplate", token);
-  if (!source) co_return nullptr;
-  createdItem = sceneObjectHelper->InstantiateTemplate(source);
-  co_return createdItem->GetComponent<PiggyBankPaymentItemView>();
+  const auto items = co_await CreateItems<PiggyBankPaymentItemView>("PiggyModule/OfferItemTemplate", 1, token);
+  co_return items.empty() ? nullptr : items.front();
 }
 
 Task<Ref<SoundConfig>> PiggyBankViewLoader::GetSoundConfig(CancellationToken token) {
@@ -21,11 +19,6 @@ Task<Ref<Template>> PiggyBankViewLoader::LoadPopupAsset(CancellationToken token)
 
 Task<Ref<Template>> PiggyBankViewLoader::LoadSuccessPopupAsset(CancellationToken token) {
   return LoadComponentFromAssetObject<PopupViewBase>("PiggyModule/PaymentSuccessPopupTemplate", token);
-}
-
-void PiggyBankViewLoader::Dispose() {
-  if (createdItem) createdItem->Destroy();
-  LoaderBase::Dispose();
 }
 
 PiggyBankSuccessViewManager::PiggyBankSuccessViewManager(Ref<IEventBus> eventBus, Ref<IPiggyBankViewLoader> loader,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/assets/item_loader.h"
 #include "core/panels/top_panel.h"
 #include "core/payments/purchase_flow.h"
 #include "core/sound/sound.h"
@@ -17,18 +18,14 @@ class IPiggyBankViewLoader : public virtual ILoader {
   virtual Task<Ref<Template>> LoadSuccessPopupAsset(CancellationToken token) = 0;
 };
 
-class PiggyBankViewLoader final : public IPiggyBankViewLoader, public LoaderBase {
+class PiggyBankViewLoader final : public IPiggyBankViewLoader, public ItemLoaderBase {
  public:
-  using LoaderBase::LoaderBase;
+  using ItemLoaderBase::ItemLoaderBase;
 
   Task<Handle<PiggyBankPaymentItemView>> CreateViewItem(CancellationToken token) override;
   Task<Ref<SoundConfig>> GetSoundConfig(CancellationToken token) override;
   Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override;
   Task<Ref<Template>> LoadSuccessPopupAsset(CancellationToken token) override;
-  void Dispose() override;
-
- private:
-  Handle<Node> createdItem;
 };
 
 class IPiggyBankSuccessViewManager : public virtual Object {

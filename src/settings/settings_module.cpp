@@ -2,6 +2,7 @@
 
 #include "contracts/lobby/messages.h"
 #include "contracts/settings/messages.h"
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 #include "settings/settings_popup.h"
 #include "settings/settings_view_manager.h"
@@ -25,8 +26,7 @@ class SettingsModuleSignalInstaller final : public SignalsInstaller {
       variant->Bind<ISettingsViewManager, SlotSettingsViewManager>();
       variant->Bind<ISettingsLoader, SlotSettingsLoader>();
     }
-    const Handle<Node> sceneRoot = container->Resolve<ISceneHelper>()->RootObjectInstance();
-    return variant->Resolve<ISettingsViewManager>()->ShowPopup(sceneRoot->DestroyToken());
+    return variant->Resolve<ISettingsViewManager>()->ShowPopup(CurrentSceneToken(*container));
   }
 };
 

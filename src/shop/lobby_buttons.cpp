@@ -4,32 +4,14 @@
 
 namespace shop {
 
-ShopEntranceViewManager::ShopEntranceViewManager(Ref<IPaymentViewLoader> loader, Ref<IShopViewManager> shopViewManager,
-                                                 Ref<IOverlayLockUIPopupViewManager> locker,
-                                                 Ref<ISceneObjectHelper> sceneObjectHelper)
-    : loader(std::move(loader)),
-      shopViewManager(std::move(shopViewManager)),
-      locker(std::move(locker)),
-      sceneObjectHelper(std::move(sceneObjectHelper)) {}
-
 Task<Handle<Node>> ShopEntranceViewManager::Create(Load load, CancellationToken requestToken) {
-  AddToDisposables([this] { loader->Dispose(); });
-  const CancellationToken token = RegisterToken({requestToken});
-  const Ref<Template> source = co_await std::invoke(load, loader, token);
-  if (token.IsCancelled()) co_return nullptr;
-
-  const auto button = sceneObjectHelper->InstantiateObjectWithComponentInScene<PaymentButtonView>(source);
-  button->OnClick.Subscribe(this, &ShopEntranceViewManager::OnClickHandler);
-  co_return &button->GetNode();
+  const Ref<Template> source = co_await std::invoke(load, loader, BeginEntrance(requestToken, loader));
+  const auto button = CreateEntrance<PaymentButtonView>(source);
+  co_return button ? &button->GetNode() : nullptr;
 }
 
-Task<> ShopEntranceViewManager::OnClickHandler() {
-  const CancellationToken token = GetToken();
-  if (token.IsCancelled()) co_return;
-  ScopeExit lock = locker->LockUIScoped(token);
-  co_await shopViewManager->ShowPaymentPopup(Places::kLobby, token);
-  lock.Run();
-  co_await shopViewManager->WaitForDeInitialize();
+Task<> ShopEntranceViewManager::OpenPopup(CancellationToken token) {
+  return shopViewManager->ShowPaymentPopup(Places::kLobby, token);
 }
 
 }  // namespace shop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/overlays/input_locker.h"
+#include "core/controllers/entrance.h"
 #include "shop/shop_popup.h"
 
 namespace shop {
@@ -17,10 +17,10 @@ class IPaymentBannerVewManager : public virtual Object {
 };
 
 /// The controller of something in the lobby that opens the shop, always with the same shop controller.
-class ShopEntranceViewManager : public ViewManagerBase {
+class ShopEntranceViewManager : public EntranceViewManager {
  public:
-  ShopEntranceViewManager(Ref<IPaymentViewLoader> loader, Ref<IShopViewManager> shopViewManager,
-                          Ref<IOverlayLockUIPopupViewManager> locker, Ref<ISceneObjectHelper> sceneObjectHelper);
+  ShopEntranceViewManager(Ref<IPaymentViewLoader> loader, Ref<IShopViewManager> shopViewManager)
+      : loader(std::move(loader)), shopViewManager(std::move(shopViewManager)) {}
 
  protected:
   using Load = Task<Ref<Template>> (IPaymentViewLoader::*)(CancellationToken);
@@ -28,12 +28,11 @@ class ShopEntranceViewManager : public ViewManagerBase {
   Task<Handle<Node>> Create(Load load, CancellationToken requestToken);
 
  private:
-  Task<> OnClickHandler();
+  Task<> OpenPopup(CancellationToken token) override;
+  Task<> WaitForClose() override { return shopViewManager->WaitForDeInitialize(); }
 
   Ref<IPaymentViewLoader> loader;
   Ref<IShopViewManager> shopViewManager;
-  Ref<IOverlayLockUIPopupViewManager> locker;
-  Ref<ISceneObjectHelper> sceneObjectHelper;
 };
 
 class PaymentButtonViewManager final : public ShopEntranceViewManager, public IPaymentButtonViewManager {

@@ -3,13 +3,7 @@
 namespace shop {
 
 Task<PaymentItemViews> PaymentViewLoader::LoadItems(size_t count, CancellationToken token) {
-  const Ref<Template> source = co_await LoadAsset<Template>("PaymentModule/PaymentPopupItemTemplate", token);
-  PaymentItemViews items;
-  while (source && items.size() < count) {
-    const Handle<Node> item = createdItems.emplace_back(sceneObjectHelper->InstantiateTemplate(source));
-    items.push_back(item->GetComponent<PaymentPopupItemView>());
-  }
-  co_return items;
+  return CreateItems<PaymentPopupItemView>("PaymentModule/PaymentPopupItemTemplate", count, token);
 }
 
 Task<Ref<Template>> PaymentViewLoader::LoadPopupAsset(CancellationToken token) {
@@ -34,13 +28,6 @@ Task<Ref<Template>> PaymentViewLoader::LoadButton(CancellationToken token) {
 
 Task<Ref<Template>> PaymentViewLoader::LoadBanner(CancellationToken token) {
   return LoadComponentFromAssetObject<PaymentButtonView>("PaymentModule/PaymentLobbyBanner", token);
-}
-
-void PaymentViewLoader::Dispose() {
-  for (const Handle<Node>& item : std::exchange(createdItems, {})) {
-    if (item) item->Destroy();
-  }
-  LoaderBase::Dispose();
 }
 
 }  // namespace shop

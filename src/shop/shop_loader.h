@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/assets/loader.h"
+#include "core/assets/item_loader.h"
 #include "core/sound/sound.h"
 #include "shop/shop_views.h"
 
@@ -21,9 +21,9 @@ class IPaymentViewLoader : public virtual ILoader {
   virtual Task<Ref<Template>> LoadBanner(CancellationToken token) = 0;
 };
 
-class PaymentViewLoader final : public IPaymentViewLoader, public LoaderBase {
+class PaymentViewLoader final : public IPaymentViewLoader, public ItemLoaderBase {
  public:
-  using LoaderBase::LoaderBase;
+  using ItemLoaderBase::ItemLoaderBase;
 
   Task<PaymentItemViews> LoadItems(size_t count, CancellationToken token) override;
   Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override;
@@ -32,10 +32,6 @@ class PaymentViewLoader final : public IPaymentViewLoader, public LoaderBase {
   Task<Ref<Template>> LoadSuccessPaymentPopup(CancellationToken token) override;
   Task<Ref<Template>> LoadButton(CancellationToken token) override;
   Task<Ref<Template>> LoadBanner(CancellationToken token) override;
-  void Dispose() override;
-
- private:
-  std::vector<Handle<Node>> createdItems;
 };
 
 }  // namespace shop

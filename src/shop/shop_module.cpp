@@ -1,5 +1,6 @@
 #include "shop/shop_module.h"
 
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 #include "shop/lobby_buttons.h"
 
@@ -17,8 +18,7 @@ class PaymentModuleSignalsInstaller final : public SignalsInstaller {
 
  private:
   Task<> OpenShop(const PaymentPopupShouldBeOpenRequest& request) {
-    const CancellationToken scene = container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
-    return container->Resolve<IShopViewManager>()->ShowPaymentPopup(request.Place, scene);
+    return container->Resolve<IShopViewManager>()->ShowPaymentPopup(request.Place, CurrentSceneToken(*container));
   }
 
   Task<GetPaymentsButtonResponse> GetButton(GetPaymentsButtonRequest request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controllers/entrance.h"
 #include "framework/popups/popup_view.h"
 #include "platform/scene/component_fields.h"
 #include "platform/scene/config.h"
@@ -143,14 +144,7 @@ class PaymentSuccessPurchasePopup final : public PopupViewBase {
   Event<> onShownEvent;
 };
 
-/// The shop's button or banner in the lobby. The template binds its tap to `OnClickHandler`.
-class PaymentButtonView final : public Component {
- public:
-  void OnClickHandler() { OnClick(); }
-
-  void Operations(auto& operation) { operation("OnClickHandler", &PaymentButtonView::OnClickHandler); }
-
-  Event<> OnClick;
-};
+/// The shop's button or banner in the lobby.
+class PaymentButtonView final : public EntranceView {};
 
 }  // namespace shop

@@ -5,13 +5,7 @@
 namespace wheels {
 
 Task<SectorItemViews> BaseWheelOfFortuneLoader::LoadSectors(size_t count, CancellationToken token) {
-  const Ref<Template> source = co_await LoadAsset<Template>(GetKeys().SECTOR_ASSET_KEY, token);
-  SectorItemViews items;
-  while (source && items.size() < count) {
-    createdSectors.push_back(sceneObjectHelper->InstantiateTemplate(source));
-    items.push_back(createdSectors.back()->GetComponent<BaseSectorItemView>());
-  }
-  co_return items;
+  return CreateItems<BaseSectorItemView>(GetKeys().SECTOR_ASSET_KEY, count, token);
 }
 
 Task<Ref<WheelOfFortuneSectorItemsViewConfig>> BaseWheelOfFortuneLoader::LoadConfig(CancellationToken token) {
@@ -28,13 +22,6 @@ Task<Ref<Template>> BaseWheelOfFortuneLoader::LoadPopupAsset(CancellationToken t
 
 Task<Ref<Template>> BaseWheelOfFortuneLoader::LoadCollectPopupAsset(CancellationToken token) {
   return LoadComponentFromAssetObject<PopupViewBase>(GetKeys().COLLECT_POPUP_ASSET_KEY, token);
-}
-
-void BaseWheelOfFortuneLoader::Dispose() {
-  for (const Handle<Node>& sector : std::exchange(createdSectors, {})) {
-    if (sector) sector->Destroy();
-  }
-  LoaderBase::Dispose();
 }
 
 BaseWheelOfFortuneLoader::Keys FreeWheelOfFortuneLoader::GetKeys() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/assets/loader.h"
+#include "core/assets/item_loader.h"
 #include "core/sound/sound.h"
 #include "wheels/views/sector_views.h"
 
@@ -22,16 +22,15 @@ class IWheelOfFortuneLoader : public virtual ILoader {
 class IFreeWheelOfFortuneLoader : public virtual IWheelOfFortuneLoader {};
 class IRoyalWheelOfFortuneLoader : public virtual IWheelOfFortuneLoader {};
 
-class BaseWheelOfFortuneLoader : public virtual IWheelOfFortuneLoader, public LoaderBase {
+class BaseWheelOfFortuneLoader : public virtual IWheelOfFortuneLoader, public ItemLoaderBase {
  public:
-  using LoaderBase::LoaderBase;
+  using ItemLoaderBase::ItemLoaderBase;
 
   Task<SectorItemViews> LoadSectors(size_t count, CancellationToken token) override;
   Task<Ref<WheelOfFortuneSectorItemsViewConfig>> LoadConfig(CancellationToken token) override;
   Task<Ref<SoundConfig>> LoadSoundConfig(CancellationToken token) override;
   Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override;
   Task<Ref<Template>> LoadCollectPopupAsset(CancellationToken token) override;
-  void Dispose() override;
 
  protected:
   struct Keys {
@@ -44,8 +43,6 @@ class BaseWheelOfFortuneLoader : public virtual IWheelOfFortuneLoader, public Lo
 
  private:
   virtual Keys GetKeys() const = 0;
-
-  std::vector<Handle<Node>> createdSectors;
 };
 
 class FreeWheelOfFortuneLoader final : public BaseWheelOfFortuneLoader, public IFreeWheelOfFortuneLoader {

@@ -3,18 +3,20 @@
 #include "platform/text/format.h"
 
 namespace wheels {
+namespace {
+
+constexpr char kChannel[] = "RoyalWheelOfFortuneViewManager";
+
+}  // namespace
 
 RoyalWheelOfFortuneViewManager::RoyalWheelOfFortuneViewManager(
     Ref<IRoyalWheelOfFortuneManager> manager, Ref<IRoyalWheelOfFortuneLoader> loader,
-    Ref<IRoyalWheelOfFortuneCollectViewManager> collectViewManager, Ref<IAppDebugProvider> appDebugProvider,
-    Ref<ISomethingWentWrongViewManager> somethingWentWrongViewManager,
-    Ref<IOverlayLoadingPopupViewManager> loadingPopupViewManager, Ref<IEventBus> eventBus)
+    Ref<IRoyalWheelOfFortuneCollectViewManager> collectViewManager, Ref<PurchaseFlow> purchaseFlow,
+    Ref<IEventBus> eventBus)
     : BaseWheelOfFortuneViewManager(manager, std::move(loader), std::move(eventBus)),
       manager(manager),
       collectViewManager(std::move(collectViewManager)),
-      appDebugProvider(std::move(appDebugProvider)),
-      somethingWentWrongViewManager(std::move(somethingWentWrongViewManager)),
-      loadingPopupViewManager(std::move(loadingPopupViewManager)) {}
+      purchaseFlow(std::move(purchaseFlow)) {}
 
 Task<> RoyalWheelOfFortuneViewManager::ShowPopup(std::string place, CancellationToken token) {
   initEntity = co_await manager->GetInitializeEntity();
@@ -39,30 +41,23 @@ void RoyalWheelOfFortuneViewManager::OnPopupOpened() {
 Task<> RoyalWheelOfFortuneViewManager::HandleSpinClick() {
   popupView->DisableSpinButton();
   if (!co_await manager->IsFreeSpins().Until(GetToken())) {
-    if (!co_await BuySpin().Until(GetToken())) {
-      somethingWentWrongViewManager->ShowErrorPopup({}).Detach();
-      popupView->EnableSpinButton();
-      co_return;
-    }
-    if (!co_await manager->IsFreeSpins().Until(GetToken())) {
-      // The user data that shows the bought spin has not come, and another tap would charge again.
-      somethingWentWrongViewManager->ShowErrorPopup({}).Detach();
-      popupView->Hide();
-      co_return;
-    }
+    const Task<bool> purchase =
+        purchaseFlow->Run([this] { return BuySpin(); }, [this] { return CloseUnlessSpinArrived(); }, kChannel);
+    if (!co_await purchase.Until(GetToken())) co_return popupView->EnableSpinButton();
   }
   co_await TryToCollect();
 }
 
 Task<bool> RoyalWheelOfFortuneViewManager::BuySpin() {
-  try {
-    const ScopeExit spinner = co_await loadingPopupViewManager->ShowPopupScoped();
-    if (GetToken().IsCancelled()) co_return false;
-    co_return co_await manager->Purchase(cachedPlace);
-  } catch (const std::exception& error) {
-    appDebugProvider->LogError("RoyalWheelOfFortuneViewManager", error.what());
-    co_return false;
-  }
+  GetToken().ThrowIfCancelled();  // closed before the spinner covered it
+  co_return co_await manager->Purchase(cachedPlace);
+}
+
+// Without the user data that shows the bought spin, another tap would charge again.
+Task<> RoyalWheelOfFortuneViewManager::CloseUnlessSpinArrived() {
+  if (co_await manager->IsFreeSpins().Until(GetToken())) co_return;
+  popupView->Hide();
+  throw std::runtime_error("The bought spin has not reached the user data");
 }
 
 Task<Handle<PopupViewBase>> RoyalWheelOfFortuneViewManager::ShowCollectPopup(WheelOFFortuneCollectEntity spin,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/errors/something_went_wrong.h"
-#include "core/overlays/loading_popup.h"
+#include "core/payments/purchase_flow.h"
 #include "wheels/collect_view_managers.h"
 #include "wheels/wheel_view_manager.h"
 
@@ -15,9 +14,7 @@ class RoyalWheelOfFortuneViewManager final : public BaseWheelOfFortuneViewManage
  public:
   RoyalWheelOfFortuneViewManager(Ref<IRoyalWheelOfFortuneManager> manager, Ref<IRoyalWheelOfFortuneLoader> loader,
                                  Ref<IRoyalWheelOfFortuneCollectViewManager> collectViewManager,
-                                 Ref<IAppDebugProvider> appDebugProvider,
-                                 Ref<ISomethingWentWrongViewManager> somethingWentWrongViewManager,
-                                 Ref<IOverlayLoadingPopupViewManager> loadingPopupViewManager, Ref<IEventBus> eventBus);
+                                 Ref<PurchaseFlow> purchaseFlow, Ref<IEventBus> eventBus);
 
   Task<> ShowPopup(std::string place, CancellationToken token) override;
 
@@ -27,12 +24,11 @@ class RoyalWheelOfFortuneViewManager final : public BaseWheelOfFortuneViewManage
   Task<Handle<PopupViewBase>> ShowCollectPopup(WheelOFFortuneCollectEntity spin, CancellationToken token) override;
   Task<> HandleSpinClick();
   Task<bool> BuySpin();
+  Task<> CloseUnlessSpinArrived();
 
   Ref<IRoyalWheelOfFortuneManager> manager;
   Ref<IRoyalWheelOfFortuneCollectViewManager> collectViewManager;
-  Ref<IAppDebugProvider> appDebugProvider;
-  Ref<ISomethingWentWrongViewManager> somethingWentWrongViewManager;
-  Ref<IOverlayLoadingPopupViewManager> loadingPopupViewManager;
+  Ref<PurchaseFlow> purchaseFlow;
   RoyalWheelOfFortuneInitializeEntity initEntity;
 };
 

@@ -1,4 +1,5 @@
 #include "wheels/services.h"
+#include "core/payments/purchase_flow.h"
 
 namespace wheels {
 
@@ -31,11 +32,8 @@ RoyalWheelOfFortuneService::RoyalWheelOfFortuneService(Ref<BackendActions> actio
       debug(std::move(debug)) {}
 
 Task<bool> RoyalWheelOfFortuneService::TryPurchaseSpin(std::string place) {
-  if (!paymentWorker->IsInitialized()) {
-    debug->LogWarning("RoyalWheelOfFortuneService", "Trying to purchase item before store has been initialized");
-    co_return false;
-  }
-  co_return co_await paymentWorker->Purchase(storage->DataOrEmpty()->wheelPremium.skuId, std::move(place));
+  return PurchaseIfInitialized(*paymentWorker, *debug, "RoyalWheelOfFortuneService",
+                               storage->DataOrEmpty()->wheelPremium.skuId, std::move(place));
 }
 
 Task<RoyalWheelOfFortuneInitializeDto> RoyalWheelOfFortuneService::GetInitializeDto() {

@@ -1,6 +1,7 @@
 #include "wheels/wheels_module.h"
 
 #include "contracts/wheels/messages.h"
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 #include "wheels/free_wheel.h"
 #include "wheels/royal_wheel.h"
@@ -22,13 +23,13 @@ class WheelOfFortuneModuleSignalInstaller final : public SignalsInstaller {
  private:
   Task<> HandleFreeSignal(OnFreeWheelOfFortunePopupShouldBeOpenSignal signal) {
     if (std::exchange(isWofOpened, true)) co_return;
-    const CancellationToken sceneToken = SceneToken();
+    const CancellationToken sceneToken = CurrentSceneToken(*container);
     co_await Show<IFreeWheelOfFortuneViewManager>(signal.Place, sceneToken);
     co_await ShowRoyalPopup(signal.Place, sceneToken);
   }
 
   void HandleRoyalSignal(const OnRoyalWheelOfFortunePopupShouldBeOpenSignal& signal) {
-    if (!std::exchange(isWofOpened, true)) ShowRoyalPopup(signal.Place, SceneToken()).Detach();
+    if (!std::exchange(isWofOpened, true)) ShowRoyalPopup(signal.Place, CurrentSceneToken(*container)).Detach();
   }
 
   /// It does not follow the player into the next scene, whose own signal must find the wheels idle.
@@ -44,10 +45,6 @@ class WheelOfFortuneModuleSignalInstaller final : public SignalsInstaller {
     } catch (const std::exception& error) {
       appDebugProvider->LogError("WheelOfFortuneModuleSignalInstaller", error.what());
     }
-  }
-
-  CancellationToken SceneToken() const {
-    return container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
   }
 
   Ref<IAppDebugProvider> appDebugProvider;

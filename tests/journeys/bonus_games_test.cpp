@@ -3,10 +3,10 @@
 #include "bonusgames/wheel/wheel_views.h"
 #include "contracts/bonusgames/messages.h"
 #include "contracts/lobby/messages.h"
-#include "core/assets/assets_provider.h"
 #include "core/sound/sound.h"
 #include "core/storage/session_storage.h"
 #include "platform/text/format.h"
+#include "tests/journeys/damaged_assets.h"
 #include "tests/journeys/slot_journey.h"
 
 namespace journeys {
@@ -23,21 +23,6 @@ constexpr char kPick[] = "bonus-game/pick";
 constexpr char kGetWheel[] = "bonus-game/get-wheel";
 constexpr char kSpinWheel[] = "bonus-game/spin-wheel";
 constexpr uint64_t kBarValue = 10'000;
-
-/// The game's assets, but for those whose key ends so.
-class AssetsWithout : public AssetsProvider {
- public:
-  AssetsWithout(std::string ending, Ref<AssetLibrary> library, Ref<Container> container)
-      : AssetsProvider(library, std::move(container)), ending(std::move(ending)), library(library) {}
-
- private:
-  Task<Ref<Asset>> LoadUntyped(std::string key) override {
-    return library->Load(key.ends_with(ending) ? "MissingAsset" : key);
-  }
-
-  std::string ending;
-  Ref<AssetLibrary> library;
-};
 
 class BonusGames : public SlotJourney {
  protected:
@@ -76,9 +61,8 @@ class BonusGames : public SlotJourney {
   }
 
   ScopeExit Without(std::string keyEnding) {
-    ExpectError("MissingAsset");
-    const auto module = Resolve<Container>("BonusGamesGlobalInstaller");
-    return module->BindTemporarily<IAssetsProvider>(module->Create<AssetsWithout>(std::move(keyEnding)));
+    ExpectError(DamagedAssets::kError);
+    return DamagedAssets::In(Resolve<Container>("BonusGamesGlobalInstaller"), std::move(keyEnding));
   }
 
   void PassIntro() { Tap("@SpinTheWheelIntroView/Frame/Ok"); }
@@ -305,6 +289,24 @@ TEST_F(BonusGames, AGameThatTheAppInfoDoesNotListEndsUnpaid) {
   EXPECT_THAT(Requests("bonus-game/"), IsEmpty());
 }
 
+TEST_F(BonusGames, AGameWhoseSlotTheUserDataLacksEndsUnpaid) {
+  StartInLobby();
+  const std::string id = IdOf("Ostrilune");
+  const auto storage = Resolve<ISessionStorage<UserDataDto>>();
+  const auto user = Make<UserDataDto>(*storage->Data());
+  std::erase_if(user->games.games, [&](const GameDto& game) { return game.id == id; });
+  storage->UpdateStorage(user);
+  Step(1s);
+  const Json loads = Stats()["assetLoads"];
+
+  ExpectError("The user data has no slot " + id);
+  const auto game = Resolve<IEventBus>()->FireAsync(ShowBonusGameRequest{.BonusGameContext = {id}});
+  EXPECT_THAT(Await(game).Rewards, ElementsAre(IsNull()));
+  Step(1s);
+  EXPECT_FALSE(IsInBonusGame());
+  EXPECT_EQ(Stats()["assetLoads"], loads);
+}
+
 TEST_F(BonusGames, AMissingPopupCostsNoCoinsThatWerePaid) {
   StartInLobby();
   {
@@ -358,6 +360,20 @@ TEST_F(BonusGames, ASceneChangeEndsTheGameAndTheBalanceIsRight) {
     if (!tasks) tasks = Stats()["tasks"];
     EXPECT_EQ(Stats()["tasks"], *tasks);
   }
+}
+
+TEST_F(BonusGames, ASecondGameThatPaysAfterItsSlotWasLeftReachesTheNextPanel) {
+  OpenSlot("Vorsica");
+  Spin("fullBar");
+  PlayBonusGame();
+  WaitForIdle();
+
+  Spoil("delay", kPick, R"({"ms": 2500})");
+  Spin("fullBar");
+  Tap("Item0");
+  GoToLobby();
+  WaitForRequest(kPick, 2);
+  WaitForBalance();
 }
 
 }  // namespace

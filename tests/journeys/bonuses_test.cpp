@@ -3,7 +3,7 @@
 #include "contracts/timebonuses/messages.h"
 #include "core/records/user_data.h"
 #include "core/storage/session_storage.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/damaged_assets.h"
 
 namespace journeys {
 namespace {
@@ -94,7 +94,8 @@ TEST_F(Bonuses, OddDailyGiftsStopNothing) {
   Backend(R"({"rewrite": {"path": "get-user-data", "set": {"data.userData.dailyGifts": {
     "isAvailable": true, "currentDay": 1,
     "roundGifts": [[{"type": "Coin", "amount": 5}], [], [], [], [], [], [], [], []]}}}})");
-  Backend(R"({"rewrite": {"path": "collect-daily-gifts", "body": "{\"data\": {\"actionData\": {\"success\": true}}}"}})");
+  Backend(
+      R"({"rewrite": {"path": "collect-daily-gifts", "body": "{\"data\": {\"actionData\": {\"success\": true}}}"}})");
   StartInLobby();
   EXPECT_FALSE(IsVisible("DailyBonusButton/Badge"));
   Tap("DailyBonusButton");
@@ -103,6 +104,21 @@ TEST_F(Bonuses, OddDailyGiftsStopNothing) {
   WaitTappable(kDailyCollect);
   EXPECT_FALSE(IsVisible("Icons/Coins"));
   EXPECT_EQ(Resolve<ISessionStorage<UserDataDto>>()->Data()->balances.coin.value, kStartingCoins);
+}
+
+TEST_F(Bonuses, APopupThatFailsToLoadLeavesTheLobbyUsable) {
+  Step();
+  const ScopeExit daily = DamagedAssets::In(Resolve<Container>("DailyBonusModule"), "DailyBonusPopup");
+  const ScopeExit settings = DamagedAssets::In(Resolve<Container>("SettingsModule"), "LobbySettingsPopup");
+  const ScopeExit piggyBank = DamagedAssets::In(Resolve<Container>("PiggyBankModule"), "PiggyBankPopupTemplate");
+  StartInLobby();
+  for (const auto& [button, key] : {std::pair{"@DailyBonusButtonView", "DailyBonusModule/DailyBonusPopup"},
+                                    {"Bar/Settings", "SettingsModule/LobbySettingsPopup"},
+                                    {"Bar/PiggyBank", "PiggyModule/PiggyBankPopupTemplate"}}) {
+    ExpectError(DamagedAssets::kError + (' ' + std::string(key)));
+    Tap(button);
+    WaitTappable("DenkaroTile", 1s);
+  }
 }
 
 TEST_F(Bonuses, TheHourlyBonusIsPaidOnlyWhenTheBackendPaysIt) {

@@ -6,7 +6,7 @@
 #include "piggybank/piggy_bank_popups.h"
 #include "platform/text/format.h"
 #include "shop/shop_popup.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/damaged_assets.h"
 
 namespace journeys {
 namespace {
@@ -21,21 +21,6 @@ constexpr char kShop[] = "@ShopPopupView";
 constexpr char kOffer[] = "@SpecialOfferPopupView";
 constexpr char kShopSuccess[] = "@PaymentSuccessPurchasePopup";
 constexpr char kPiggySuccess[] = "@PiggyBankPaymentSuccessPopup";
-
-class DamagedAssets final : public AssetsProvider {
- public:
-  DamagedAssets(std::string damagedKey, Ref<AssetLibrary> library, Ref<Container> container)
-      : AssetsProvider(library, std::move(container)), damagedKey(std::move(damagedKey)), library(library) {}
-
- private:
-  Task<Ref<Asset>> LoadUntyped(std::string key) override {
-    if (key == damagedKey) throw std::runtime_error("damaged: " + key);
-    co_return co_await library->Load(key);
-  }
-
-  std::string damagedKey;
-  Ref<AssetLibrary> library;
-};
 
 class Selling : public Journey {
  protected:
@@ -69,12 +54,9 @@ class Selling : public Journey {
     WaitGone(popup);
   }
 
-  /// From now on that module cannot load this asset.
-  void Damage(const std::string& module, const std::string& key) {
-    const auto assets = Game().container->Create<DamagedAssets>(key);
-    Resolve<Container>(module)->Unbind<IAssetsProvider>();
-    Resolve<Container>(module)->BindInstance<IAssetsProvider>(assets);
-    ExpectError("damaged: " + key);
+  ScopeExit Damage(const std::string& module, const std::string& key) {
+    ExpectError(DamagedAssets::kError + (' ' + key));
+    return DamagedAssets::In(Resolve<Container>(module), key);
   }
 
   Ref<Texts> triggers = Make<Texts>();
@@ -274,14 +256,14 @@ TEST_F(Shop, SaysSoWhenTheStoreIsNotUp) {
 
 TEST_F(Shop, AnOpeningThatFailsLeavesNothingBehindButOneThatIsCancelledCountsAsLeft) {
   Start();
-  Damage("PaymentModule", "PaymentModule/PaymentPopupTemplate");
+  ScopeExit repair = Damage("PaymentModule", "PaymentModule/PaymentPopupTemplate");
   Tap("Bar/Shop");
   Tap("Bar/PiggyBank");  // which shows that the input is free again
   Wait("@PiggyBankPopupView");
   EXPECT_FALSE(Game().tree->FindComponent<PaymentPopupItemView>());
   EXPECT_THAT(TakeTriggers(), IsEmpty());
 
-  Resolve<Container>("PaymentModule")->Unbind<IAssetsProvider>();
+  repair.Run();
   const CancellationSource caller;
   const auto queued = ResolveIn<IShopViewManager>("PaymentModule")->ShowPaymentPopup("lobby", caller.Token());
   Step(0.5s);
@@ -295,13 +277,13 @@ TEST_F(Shop, AnOpeningThatFailsLeavesNothingBehindButOneThatIsCancelledCountsAsL
 TEST_F(Shop, PaidCoinsArriveEvenWithoutASuccessPopup) {
   Start();
   const uint64_t before = BackendCoins();
-  Damage("PiggyBankModule", "PiggyModule/PaymentSuccessPopupTemplate");
+  const ScopeExit repairPiggyBank = Damage("PiggyBankModule", "PiggyModule/PaymentSuccessPopupTemplate");
   Tap("Bar/PiggyBank");
   Tap("Pot/Buy");
   WaitGone("@PiggyBankPopupView");
   WaitForBalance();
 
-  Damage("PaymentModule", "PaymentModule/PaymentSuccessPopupTemplate");
+  const ScopeExit repairShop = Damage("PaymentModule", "PaymentModule/PaymentSuccessPopupTemplate");
   Tap("Bar/Shop");
   Tap("Package#6/Buy");
   Close("@SomethingWentWrongView", "Ok");

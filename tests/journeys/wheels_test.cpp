@@ -1,3 +1,6 @@
+#include "core/backend/services.h"
+#include "platform/audio/audio_source.h"
+#include "tests/journeys/damaged_assets.h"
 #include "tests/journeys/slot_journey.h"
 #include "wheels/views/sector_views.h"
 
@@ -69,6 +72,24 @@ class Wheels : public SlotJourney {
     return std::ranges::min(FindAll("Sectors#1/Prize"), {}, distance)->GetComponent<ui::Text>()->GetText();
   }
 
+  bool IsMusicPlaying() {
+    const auto sources = Game().tree->GetPersistentRoot().GetComponentsInChildren<AudioSource>();
+    return std::ranges::any_of(sources, [](const Handle<AudioSource>& source) {
+      return source->GetNode().GetName().starts_with("MusicAudioSource") && source->IsPlaying();
+    });
+  }
+
+  ScopeExit Without(std::string keyEnding) {
+    ExpectError(DamagedAssets::kError);
+    return DamagedAssets::In(Resolve<Container>("WheelOfFortuneModule"), std::move(keyEnding));
+  }
+
+  /// Any change of the user data brings it.
+  void BringFreeWheel() {
+    Backend(R"({"player": {"wheels": 1}, "force": {"wheelSector": 5}})");
+    Await(Resolve<IBackendUserDataManager>()->GetUserData());
+  }
+
   void ExpectCoins(uint64_t won) {
     WaitForBalance();
     EXPECT_EQ(ShownCoins(), kStartingCoins + won);
@@ -138,6 +159,44 @@ TEST_F(Wheels, TheRoyalWheelFollowsAFreeOneThatCannotBeBuilt) {
   Close(kRoyalWheel);
   Tap("HourlyButton");
   Wait(kFreeWheel);
+}
+
+TEST_F(Wheels, TheMusicRestsWhileAWheelIsOpen) {
+  StartAtFreeWheel("5");
+  EXPECT_FALSE(IsMusicPlaying());
+  Close(kFreeWheel);
+  EXPECT_TRUE(IsMusicPlaying());
+}
+
+TEST_F(Wheels, AWheelThatFailsToLoadLeavesNothingBehindAndAPrizeNeedsNoPopup) {
+  StartInLobby();
+  {
+    const ScopeExit restore = Without("FreeWheelPopup");
+    BringFreeWheel();
+    WaitUntil([&] { return HasLogged(DamagedAssets::kError); });
+    Step(500ms);
+    EXPECT_FALSE(Game().tree->FindComponent<wheels::BaseSectorItemView>());
+    EXPECT_TRUE(IsMusicPlaying());
+  }
+  const ScopeExit restore = Without("FreeCollectPopup");
+  Tap("HourlyButton");
+  WaitUntilOpen(kFreeWheel);
+  Tap(kSpinButton);
+  WaitGone(kFreeWheel);
+  ExpectCoins(10'000 + 80'000);
+  EXPECT_TRUE(IsMusicPlaying());
+}
+
+TEST_F(Wheels, ARespinThatPaysAfterASceneChangeReachesTheNextPanel) {
+  StartAtFreeWheel("[3, 5]");
+  Tap(kSpinButton);
+  WaitForRequest(kFreeSpinPath);
+  Backend(R"({"delay": {"path": "spin-free-wheel", "ms": 5000}})");
+  WaitUntil([&] { return Requests(kFreeSpinPath).size() == 2; });
+  Close(kFreeWheel);
+  OpenSlot("Denkaro");
+  WaitForRequest(kFreeSpinPath, 2);
+  ExpectCoins(80'000);
 }
 
 class WheelLeftEarly : public Wheels, public testing::WithParamInterface<int> {};
@@ -216,6 +275,7 @@ TEST_F(Wheels, ABoughtSpinThatTheGameMissedClosesTheWheelAndSpinsAtTheNextChance
   Backend(R"({"force": {"wheelSector": null}})");
   Backend(R"({"force": {"wheelSector": 0}})");
   ExpectError("get-user-data");
+  ExpectError("[RoyalWheelOfFortuneViewManager]: The bought spin has not reached");
   Tap(kSpinButton);
   DismissError();
   EXPECT_FALSE(IsVisible(kRoyalWheel));

@@ -2,6 +2,7 @@
 
 #include "bonuses/daily/daily_bonus_view_managers.h"
 #include "contracts/dailybonus/messages.h"
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 
 namespace bonuses {
@@ -17,8 +18,7 @@ class DailyBonusModuleSignalsInstaller final : public SignalsInstaller {
 
  private:
   Task<> HandleDailyBonusPopupShouldBeOpenRequest() {
-    const CancellationToken sceneToken = container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
-    return container->Resolve<IDailyBonusViewManager>()->ShowPopup(sceneToken);
+    return container->Resolve<IDailyBonusViewManager>()->ShowPopup(CurrentSceneToken(*container));
   }
 
   Task<GetDailyBonusButtonResponse> HandleGetDailyBonusButtonRequest(GetDailyBonusButtonRequest request) {

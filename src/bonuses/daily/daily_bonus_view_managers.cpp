@@ -53,33 +53,17 @@ void DailyBonusViewManager::FormatPrizes(const DailyBonusViewEntity& round) cons
   }
 }
 
-DailyBonusButtonViewManager::DailyBonusButtonViewManager(
-    Ref<IDailyBonusLoader> viewLoader, Ref<IDailyBonusButtonManager> manager,
-    Ref<IDailyBonusViewManager> dailyBonusViewManager,
-    Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager, Ref<ISceneObjectHelper> sceneObjectHelper)
+DailyBonusButtonViewManager::DailyBonusButtonViewManager(Ref<IDailyBonusLoader> viewLoader,
+                                                         Ref<IDailyBonusButtonManager> manager,
+                                                         Ref<IDailyBonusViewManager> dailyBonusViewManager)
     : viewLoader(std::move(viewLoader)),
       manager(std::move(manager)),
-      dailyBonusViewManager(std::move(dailyBonusViewManager)),
-      overlayLockUIPopupViewManager(std::move(overlayLockUIPopupViewManager)),
-      sceneObjectHelper(std::move(sceneObjectHelper)) {}
+      dailyBonusViewManager(std::move(dailyBonusViewManager)) {}
 
 Task<Handle<Node>> DailyBonusButtonViewManager::GetButton(CancellationToken token) {
-  AddToDisposables([this] { viewLoader->Dispose(); });
-  const Ref<Template> source = co_await viewLoader->LoadButton(RegisterToken({token}));
-  if (token.IsCancelled()) co_return nullptr;
-
-  button = sceneObjectHelper->InstantiateObjectWithComponentInScene<DailyBonusButtonView>(source);
-  button->OnClick.Subscribe(this, &DailyBonusButtonViewManager::OnClickHandler);
-  co_await RefreshButton();
+  button = CreateEntrance<DailyBonusButtonView>(co_await viewLoader->LoadButton(BeginEntrance(token, viewLoader)));
+  if (button) co_await RefreshButton();
   co_return token.IsCancelled() ? nullptr : &button->GetNode();
-}
-
-Task<> DailyBonusButtonViewManager::OnClickHandler() {
-  ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(GetToken());
-  co_await dailyBonusViewManager->ShowPopup(GetToken());
-  lock.Run();
-  co_await dailyBonusViewManager->WaitForClose();
-  co_await RefreshButton();
 }
 
 Task<> DailyBonusButtonViewManager::RefreshButton() {

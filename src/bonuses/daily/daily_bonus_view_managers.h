@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bonuses/daily/daily_bonus_views.h"
-#include "core/overlays/input_locker.h"
 #include "core/panels/top_panel.h"
 #include "core/popups/popup_view_manager.h"
 #include "core/sound/sound.h"
@@ -61,24 +60,21 @@ class IDailyBonusButtonViewManager : public virtual Object {
   virtual Task<Handle<Node>> GetButton(CancellationToken token) = 0;
 };
 
-class DailyBonusButtonViewManager final : public ViewManagerBase, public IDailyBonusButtonViewManager {
+class DailyBonusButtonViewManager final : public EntranceViewManager, public IDailyBonusButtonViewManager {
  public:
   DailyBonusButtonViewManager(Ref<IDailyBonusLoader> viewLoader, Ref<IDailyBonusButtonManager> manager,
-                              Ref<IDailyBonusViewManager> dailyBonusViewManager,
-                              Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
-                              Ref<ISceneObjectHelper> sceneObjectHelper);
+                              Ref<IDailyBonusViewManager> dailyBonusViewManager);
 
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
  private:
-  Task<> OnClickHandler();
-  Task<> RefreshButton();
+  Task<> OpenPopup(CancellationToken token) override { return dailyBonusViewManager->ShowPopup(token); }
+  Task<> WaitForClose() override { return dailyBonusViewManager->WaitForClose(); }
+  Task<> RefreshButton() override;
 
   Ref<IDailyBonusLoader> viewLoader;
   Ref<IDailyBonusButtonManager> manager;
   Ref<IDailyBonusViewManager> dailyBonusViewManager;
-  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
-  Ref<ISceneObjectHelper> sceneObjectHelper;
   Handle<DailyBonusButtonView> button;
 };
 

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "bonuses/daily/daily_bonus_manager.h"
+#include "core/controllers/entrance.h"
 #include "framework/popups/popup_view.h"
 #include "framework/ui/notification_indicator.h"
 #include "platform/ui/ui.h"
 
 namespace bonuses {
 
-/// The lobby's button. Its template binds the click to `OnClickHandler`.
-class DailyBonusButtonView final : public Component {
+/// The lobby's button.
+class DailyBonusButtonView final : public EntranceView {
  public:
-  Event<> OnClick;
-
   void SetNotificationAmount(int amount) { notificationIndicator->SetNotificationCount(amount); }
 
   void Fields(auto& field) { field("notificationIndicator", notificationIndicator); }
-  void Operations(auto& operation) { operation("OnClickHandler", &DailyBonusButtonView::OnClickHandler); }
 
  private:
-  void OnClickHandler() { OnClick(); }
-
   Handle<NotificationIndicator> notificationIndicator;
 };
 

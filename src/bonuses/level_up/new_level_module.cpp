@@ -2,6 +2,7 @@
 
 #include "bonuses/level_up/new_level_popup_view.h"
 #include "bonuses/level_up/new_level_view_manager.h"
+#include "core/scene/scene_token.h"
 #include "platform/scene/component_registry.h"
 
 namespace bonuses {
@@ -15,8 +16,7 @@ class NewLevelModuleSignalsInstaller final : public SignalsInstaller {
 
  private:
   Task<> ShowPopup(const LevelUpPopupShouldBeOpenRequest& request) {
-    const Handle<Node> sceneRoot = container->Resolve<ISceneHelper>()->RootObjectInstance();
-    return container->Resolve<INewLevelPopupViewManager>()->ShowPopup(request.Entity, sceneRoot->DestroyToken());
+    return container->Resolve<INewLevelPopupViewManager>()->ShowPopup(request.Entity, CurrentSceneToken(*container));
   }
 };
 

@@ -68,7 +68,8 @@ Task<> TopPanelViewManager::AddCoinsAmount(const Rewards& rewardsToAdd) {
 }
 
 ScopeExit TopPanelViewManager::AddCoinsLater(uint64_t coinsToAdd) {
-  return ScopeExit([panel = View(), coinsToAdd] {
+  // Not `View`: a controller that has paid before may have been left behind with an earlier scene's panel.
+  return ScopeExit([panel = sceneTree->FindComponent<ITopPanelView>(), coinsToAdd] {
     if (panel) panel->AddCoinsAmount(coinsToAdd).Detach();
   });
 }

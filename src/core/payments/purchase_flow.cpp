@@ -15,18 +15,22 @@ PurchaseFlow::PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup,
       errorPopup(std::move(errorPopup)),
       appDebugProvider(std::move(appDebugProvider)) {}
 
-Task<> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver) {
-  if (std::exchange(running, true)) co_return;
+Task<bool> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel) {
+  if (std::exchange(running, true)) co_return false;
   const ScopeExit done([this] { running = false; });
   try {
     ScopeExit spinner = co_await loadingPopup->ShowPopupScoped();
     const bool bought = co_await buy();
     spinner.Run();
-    if (bought) co_return co_await deliver();
+    if (bought) {
+      co_await deliver();
+      co_return true;
+    }
   } catch (const std::exception& error) {
-    appDebugProvider->LogError(error.what());
+    channel.empty() ? appDebugProvider->LogError(error.what()) : appDebugProvider->LogError(channel, error.what());
   }
   errorPopup->ShowErrorPopup({}).Detach();
+  co_return false;
 }
 
 }  // namespace core

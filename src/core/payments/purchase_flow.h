@@ -19,9 +19,10 @@ class PurchaseFlow final : public virtual Object {
   PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup, Ref<ISomethingWentWrongViewManager> errorPopup,
                Ref<IAppDebugProvider> appDebugProvider);
 
-  /// Runs `buy` behind the spinner and then, if it gave true, `deliver`. An error in either is logged and shown.
+  /// Runs `buy` behind the spinner and then, if it gave true, `deliver`; gives whether both succeeded. An error in
+  /// either is logged, on `channel` if there is one, and shown. A cancellation ends the run quietly.
   /// While one run lasts another does nothing, since the spinner covers the buy buttons only once it has loaded.
-  Task<> Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver);
+  Task<bool> Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel = {});
 
  private:
   Ref<IOverlayLoadingPopupViewManager> loadingPopup;

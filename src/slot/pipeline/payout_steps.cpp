@@ -75,8 +75,8 @@ class NewLevelPostProcessor final : public BaseProcessor, public ISlotSpinPostPr
 /// Has the bonus game played when the bar is full, and counts its prize in.
 class BonusGamePostProcessor : public BaseProcessor, public ISlotSpinPostProcessor {
  public:
-  BonusGamePostProcessor(Ref<IEventBus> eventBus, Ref<ISlotLoader> slotLoader, Ref<ITopPanelViewManager> topPanel)
-      : eventBus(std::move(eventBus)), slotLoader(std::move(slotLoader)), topPanel(std::move(topPanel)) {}
+  BonusGamePostProcessor(Ref<IEventBus> eventBus, Ref<ISlotLoader> slotLoader, Ref<Container> container)
+      : eventBus(std::move(eventBus)), slotLoader(std::move(slotLoader)), container(std::move(container)) {}
 
   bool IsAvailable(const SlotViewEntity& entity) const override { return available && entity.IsBonusGameAvailable(); }
 
@@ -87,7 +87,8 @@ class BonusGamePostProcessor : public BaseProcessor, public ISlotSpinPostProcess
       // Awaited even if the player leaves: a pick that is still out pays after the next top panel has read the balance.
       const auto won = co_await eventBus->FireAsync(OpenBonusGameAndWaitRequest{.GameId = entity->Id});
       if (won.Rewards.empty()) co_return entity;
-      co_await topPanel->AddCoinsAmount(won.Rewards).Until(token);
+      // A new controller for each prize, since one that has paid before keeps to the panel of that time.
+      co_await container->Resolve<ITopPanelViewManager>()->AddCoinsAmount(won.Rewards).Until(token);
       if (const auto progressBarView = slotLoader->GetProgressBarView()) progressBarView->Reset();
     } catch (const std::exception&) {
       LogUnhandled();
@@ -98,7 +99,7 @@ class BonusGamePostProcessor : public BaseProcessor, public ISlotSpinPostProcess
  private:
   Ref<IEventBus> eventBus;
   Ref<ISlotLoader> slotLoader;
-  Ref<ITopPanelViewManager> topPanel;
+  Ref<Container> container;
 };
 
 class BonusGameEntryProcessor final : public BonusGamePostProcessor, public ISlotEntryProcessor {
