@@ -10,6 +10,7 @@ std::unique_ptr<Feature> MakeDailyGifts();
 std::unique_ptr<Feature> MakeFreeCoins();
 std::unique_ptr<Feature> MakeWelcome();
 std::unique_ptr<Feature> MakeWheels();
+std::unique_ptr<Feature> MakePuzzle();
 std::unique_ptr<Feature> MakePiggyBank();
 std::unique_ptr<Feature> MakeSpecialOffers();
 std::unique_ptr<Feature> MakeShop();
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   features.push_back(MakeFreeCoins());
   features.push_back(MakeWelcome());
   features.push_back(MakeWheels());
+  features.push_back(MakePuzzle());
   features.push_back(MakePiggyBank());
   features.push_back(MakeSpecialOffers());
   features.push_back(MakeShop());

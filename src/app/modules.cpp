@@ -15,6 +15,7 @@
 #include "lobby/lobby_module.h"
 #include "offers/offers_module.h"
 #include "piggybank/piggy_bank_module.h"
+#include "puzzle/puzzle_module.h"
 #include "settings/settings_module.h"
 #include "shop/shop_module.h"
 #include "slot/installers.h"
@@ -39,6 +40,7 @@ void InstallModules(Container& root) {
   root.Install<bonuses::WelcomeBackBonusModuleGlobalInstaller>();
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<wheels::WheelOfFortuneModuleGlobalInstaller>();
+  root.Install<puzzle::MinigamesModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();
   root.Install<offers::SpecialOfferModuleGlobalInstaller>();

@@ -49,10 +49,6 @@ void OffAnswersInstaller::InstallBindings() {
   // wheels
 
   // puzzle
-  DeclareMinigamesMessages(bus);
-  AnswerOff<GetMinigamesConfigRequest, GetMinigamesExternalUIRequest, GetMinigameRewardRequest,
-            GetMinigamesWidgetRequest, GetMinigamesButtonRequest, GetMinigamesBannerRequest,
-            OpenMinigamesMainPopupRequest, UpdateMinigamesDataRequest>();
 
   // inapp
 

@@ -27,17 +27,21 @@ class InAppJourney : public Journey {
     message.Set("id", id);
     message["contentData"]["textRenderers"][0].Set("text", id);
     message.Set("externalAssets", Json::Array({Picture("close")}));
-    for (const Json replaced = Json::Parse(changes); const auto& [key, value] : replaced.Members()) message.Set(key, value);
+    for (const Json replaced = Json::Parse(changes); const auto& [key, value] : replaced.Members())
+      message.Set(key, value);
     return message;
   }
 
   Json Picture(const std::string& file) {
-    return Json::Object({{"key", "picture"}, {"hash", file}, {"assetType", "sprite"},
+    return Json::Object({{"key", "picture"},
+                         {"hash", file},
+                         {"assetType", "sprite"},
                          {"url", settings->backendUrl + "content/pictures/inapp/" + file + ".png"}});
   }
 
   void Configure(std::initializer_list<Json> messages) {
-    const Json configuration = Json::Object({{"data.actionData", Json::Object({{"inAppMessages", Json::Array(messages)}})}});
+    const Json configuration =
+        Json::Object({{"data.actionData", Json::Object({{"inAppMessages", Json::Array(messages)}})}});
     Control(Json::Object({{"clearFaults", true},
                           {"rewrite", Json::Object({{"path", kConfigPath}, {"times", -1}, {"set", configuration}})}}));
   }
@@ -59,11 +63,14 @@ class InAppJourney : public Journey {
 TEST_F(InAppJourney, CurrentCompleteMessagesShowByPriorityAndABrokenOneStopsNoOther) {
   Json notFound = Message("404", R"({"priority": 1})");
   notFound.Set("externalAssets", Json::Array({Picture("nowhere")}));
-  Configure({Message("first 5", R"({"priority": 5})"), Message("-1", R"({"priority": -1})"), notFound,
-             Message("second 5", R"({"priority": 5, "inAppMessageActivationTriggers": [{"triggerType": "login"}, {"triggerType": "login"}]})"),
-             Message("over", R"({"availableTo": 1})"), Message("to come", R"({"availableFrom": 99999999998})"),
-             Message("elsewhere", R"({"inAppMessageActivationTriggers": [{"triggerType": "back_to_lobby"}]})"),
-             Message("no assets", R"({"externalAssets": []})")});
+  Configure(
+      {Message("first 5", R"({"priority": 5})"), Message("-1", R"({"priority": -1})"), notFound,
+       Message(
+           "second 5",
+           R"({"priority": 5, "inAppMessageActivationTriggers": [{"triggerType": "login"}, {"triggerType": "login"}]})"),
+       Message("over", R"({"availableTo": 1})"), Message("to come", R"({"availableFrom": 99999999998})"),
+       Message("elsewhere", R"({"inAppMessageActivationTriggers": [{"triggerType": "back_to_lobby"}]})"),
+       Message("no assets", R"({"externalAssets": []})")});
   ExpectError("404");
   ExpectError("In-app message no assets lacks");
 
@@ -77,7 +84,8 @@ TEST_F(InAppJourney, CurrentCompleteMessagesShowByPriorityAndABrokenOneStopsNoOt
 TEST_F(InAppJourney, LifetimeLimitsHoldOverRestartsAndASceneChangeUsesUpNoShow) {
   const auto limited = [this](const std::string& id, int shows) {
     return Message(id, Format(R"({{"inAppMessageActivationTriggers": [{{"triggerType": "login", "limitType": "lifetime",
-                                   "limitValue": {1}, "thisInAppMessageId": "{0}"}}]}})", id, shows));
+                                   "limitValue": {1}, "thisInAppMessageId": "{0}"}}]}})",
+                              id, shows));
   };
   Configure({limited("twice", 2), limited("once", 1)});
   Wait(kClose);
@@ -96,7 +104,10 @@ TEST_F(InAppJourney, EachClickActionLeadsWhereItSays) {
   hidden.Remove("inAppMessageActivationTriggers");
   Json slot = Message("slot", Action(R"({"action": "openSlot", "openSlotId": ")" + lumivar + "\"}"));
   slot.Set("inAppMessageActivationTriggers", Json::Parse(R"([{"triggerType": "payment_success"}])"));
-  Json offer = Message("offer", Action(R"({"action": "openOffer", "offerId": "message_offer", "reward": [{"type": "coins", "amount": 1500000}]})"));
+  Json offer = Message(
+      "offer",
+      Action(
+          R"({"action": "openOffer", "offerId": "message_offer", "reward": [{"type": "coins", "amount": 1500000}]})"));
   offer.Set("inAppMessageActivationTriggers", Json::Parse(R"([{"triggerType": "payment_close"}])"));
   Configure({Message("unknown", Action(R"({"action": "OpenPuzzle"})")),
              Message("link", Action(R"({"action": "openInApp", "inAppMessageId": "shop"})")), hidden, offer, slot});
@@ -116,6 +127,14 @@ TEST_F(InAppJourney, EachClickActionLeadsWhereItSays) {
   WaitForBalance();
   Tap(kAction);
   WaitUntil([&] { return HasLogged("Started loading slot Lumivar"); });
+}
+
+TEST_F(InAppJourney, AMessageOpensThePuzzleBoard) {
+  Backend(R"({"loud": ["puzzle"]})");
+  Configure({Message("puzzle", Action(R"({"action": "openPuzzle"})"))});
+  WaitForText(kText, "puzzle");
+  Tap(kAction);
+  Wait("@PuzzleMainPopupView");
 }
 
 TEST_F(InAppJourney, AFailedFetchLeavesTheStoredConfigurationInForce) {
@@ -138,7 +157,8 @@ TEST_F(InAppJourney, ABannerOpensItsMessageOnceAndABrokenOneDoesNotHoldUpTheLobb
     message["contentData"].Set("bannerRenderer", Json::Parse(renderers));
     return message;
   };
-  Configure({withBanner("empty", "[]"), withBanner("lost", R"([{"assetKey": "lost"}])"), withBanner("sound", R"([{"assetKey": "picture"}])")});
+  Configure({withBanner("empty", "[]"), withBanner("lost", R"([{"assetKey": "lost"}])"),
+             withBanner("sound", R"([{"assetKey": "picture"}])")});
   ExpectError("lacks the asset of its banner");
 
   WaitTappable("@InAppMessagingBannerView", 40s);
