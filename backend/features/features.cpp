@@ -8,6 +8,8 @@ std::unique_ptr<Feature> MakeInAppMessages();
 std::unique_ptr<Feature> MakeBonusGames();
 std::unique_ptr<Feature> MakeDailyGifts();
 std::unique_ptr<Feature> MakeFreeCoins();
+std::unique_ptr<Feature> MakeMissions();
+std::unique_ptr<Feature> MakeRateUs();
 std::unique_ptr<Feature> MakeWelcome();
 std::unique_ptr<Feature> MakeWheels();
 std::unique_ptr<Feature> MakePuzzle();
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures() {
   features.push_back(MakeBonusGames());
   features.push_back(MakeDailyGifts());
   features.push_back(MakeFreeCoins());
+  features.push_back(MakeMissions());
+  features.push_back(MakeRateUs());
   features.push_back(MakeWelcome());
   features.push_back(MakeWheels());
   features.push_back(MakePuzzle());

@@ -1,5 +1,4 @@
 #include "app/game.h"
-#include "app/off_answers.h"
 #include "bonuses/daily/daily_bonus_module.h"
 #include "bonuses/level_up/new_level_module.h"
 #include "bonuses/timed/time_bonuses_module.h"
@@ -13,9 +12,11 @@
 #include "framework/popups/popups_installer.h"
 #include "inapp/inapp_module.h"
 #include "lobby/lobby_module.h"
+#include "missions/missions_module.h"
 #include "offers/offers_module.h"
 #include "piggybank/piggy_bank_module.h"
 #include "puzzle/puzzle_module.h"
+#include "rateus/rate_us_module.h"
 #include "settings/settings_module.h"
 #include "shop/shop_module.h"
 #include "slot/installers.h"
@@ -41,12 +42,13 @@ void InstallModules(Container& root) {
   root.Install<bonuses::NewLevelModuleGlobalInstaller>();
   root.Install<wheels::WheelOfFortuneModuleGlobalInstaller>();
   root.Install<puzzle::MinigamesModuleGlobalInstaller>();
+  root.Install<rateus::RateUsModuleGlobalInstaller>();
+  root.Install<missions::MissionsModuleGlobalInstaller>();
   root.Install<settings::SettingsModuleGlobalInstaller>();
   root.Install<shop::PaymentModuleGlobalInstaller>();
   root.Install<offers::SpecialOfferModuleGlobalInstaller>();
   root.Install<piggybank::PiggyBankModuleGlobalInstaller>();
 
-  root.Install<OffAnswersInstaller>();
   root.Install<contracts::MessagingModuleGlobalInstaller>();
 }
 

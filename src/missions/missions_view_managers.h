@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/overlays/input_locker.h"
+#include "core/popups/popup_view_manager.h"
+#include "framework/numbers/number_formatter.h"
+#include "missions/missions_views.h"
+#include "platform/di/container.h"
+
+namespace missions {
+
+using MissionItemViews = std::vector<Handle<MissionItemView>>;
+
+class IMissionsViewLoader : public virtual ILoader {
+ public:
+  /// New rows, at the top of the scene; none if the token is cancelled.
+  virtual Task<MissionItemViews> LoadItems(size_t entitiesCount, CancellationToken token) = 0;
+  virtual Task<Ref<Template>> LoadPopupAsset(CancellationToken token) = 0;
+  virtual Task<Ref<Template>> LoadSuccessPopupTemplate(CancellationToken token) = 0;
+  virtual Task<Ref<Template>> LoadButton(CancellationToken token) = 0;
+};
+
+class MissionsViewLoader final : public IMissionsViewLoader, public LoaderBase {
+ public:
+  using LoaderBase::LoaderBase;
+
+  Task<MissionItemViews> LoadItems(size_t entitiesCount, CancellationToken token) override;
+  Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override;
+  Task<Ref<Template>> LoadSuccessPopupTemplate(CancellationToken token) override;
+  Task<Ref<Template>> LoadButton(CancellationToken token) override;
+};
+
+class IMissionsSuccessViewManager : public virtual Object {
+ public:
+  /// For coins that have just been paid. Opens on top of any popup, and adds them to the top panel when it has gone.
+  virtual Task<> ShowSuccessPaymentPopup(MissionsSuccessViewEntity entity, CancellationToken token) = 0;
+};
+
+class MissionsSuccessViewManager final : public ViewManagerPopupBase, public IMissionsSuccessViewManager {
+ public:
+  MissionsSuccessViewManager(Ref<IMissionsViewLoader> missionsViewLoader, Ref<IEventBus> eventBus,
+                             Ref<Container> container);
+
+  Task<> ShowSuccessPaymentPopup(MissionsSuccessViewEntity entity, CancellationToken token) override;
+
+ private:
+  Ref<IMissionsViewLoader> missionsViewLoader;
+  Ref<Container> container;
+};
+
+/// The list of missions, and the collect. One controller may show the list again and again.
+class IMissionsViewManager : public virtual Object {
+ public:
+  /// Completes once the popup is open, or will not open.
+  virtual Task<> ShowPopup(CancellationToken token) = 0;
+  /// For a slot. Gives the coins once their popup has closed; zero coins, with nothing shown, if none were paid.
+  virtual Task<Ref<IReward>> TryToCollect() = 0;
+  /// For the popup of the latest `ShowPopup`.
+  virtual Task<> WaitForClose() = 0;
+};
+
+class MissionsViewManager final : public ViewManagerPopupBase, public IMissionsViewManager {
+ public:
+  MissionsViewManager(Ref<IMissionsManager> manager, Ref<IEventBus> eventBus,
+                      Ref<IMissionsSuccessViewManager> successViewManager, Ref<IMissionsViewLoader> viewLoader,
+                      Ref<INumberFormatter> numberFormatter);
+
+  Task<> ShowPopup(CancellationToken token) override;
+  Task<Ref<IReward>> TryToCollect() override;
+  Task<> WaitForClose() override { return WaitForDeInitialize(); }
+
+ private:
+  /// Null if nothing was paid.
+  Task<Ref<IReward>> CollectAndShow();
+  Task<> HandleOnCollectClick();
+  Task<> ReloadItems();
+
+  /// These two throw `Cancelled` if the popup closes meanwhile. The first gives the end of the period that it shows.
+  Task<uint64_t> ShowStoredMissions(CancellationToken token);
+  Task<> UpdateItems(std::vector<MissionViewEntity> missionsEntities, CancellationToken token);
+  void DestroyItems();
+
+  Ref<IMissionsManager> manager;
+  Ref<IMissionsSuccessViewManager> successViewManager;
+  Ref<IMissionsViewLoader> viewLoader;
+  Ref<INumberFormatter> numberFormatter;
+  Handle<MissionsPopupView> popupView;
+  MissionItemViews missionItemViews;
+};
+
+class IMissionButtonViewManager : public virtual Object {
+ public:
+  /// None if the token is cancelled.
+  virtual Task<Handle<Node>> GetButton(CancellationToken token) = 0;
+};
+
+/// The lobby's button. Its badge and countdown are set when it is made, and whenever the list has closed.
+class MissionButtonViewManager final : public ViewManagerBase, public IMissionButtonViewManager {
+ public:
+  MissionButtonViewManager(Ref<IMissionsViewLoader> viewLoader, Ref<IMissionsManager> manager,
+                           Ref<IMissionsViewManager> viewManager,
+                           Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
+                           Ref<ISceneObjectHelper> sceneObjectHelper);
+
+  Task<Handle<Node>> GetButton(CancellationToken token) override;
+
+ private:
+  Task<> OnClickHandler();
+  Task<> RefreshButton();
+
+  Ref<IMissionsViewLoader> viewLoader;
+  Ref<IMissionsManager> manager;
+  Ref<IMissionsViewManager> viewManager;
+  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
+  Ref<ISceneObjectHelper> sceneObjectHelper;
+  Handle<MissionsButtonView> buttonView;
+};
+
+}  // namespace missions

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "contracts/prelude.h"
+
+namespace rateus {
+using namespace contracts;
+}
