@@ -7,12 +7,7 @@
 namespace missions {
 
 Task<MissionItemViews> MissionsViewLoader::LoadItems(size_t entitiesCount, CancellationToken token) {
-  const Ref<Template> source = co_await LoadAsset<Template>("MissionsModule/MissionItemView", token);
-  MissionItemViews items;
-  while (source && items.size() < entitiesCount) {
-    items.push_back(sceneObjectHelper->InstantiateTemplate(source)->GetComponent<MissionItemView>());
-  }
-  co_return items;
+  return CreateItems<MissionItemView>("MissionsModule/MissionItemView", entitiesCount, token);
 }
 
 Task<Ref<Template>> MissionsViewLoader::LoadPopupAsset(CancellationToken token) {
@@ -54,7 +49,8 @@ MissionsViewManager::MissionsViewManager(Ref<IMissionsManager> manager, Ref<IEve
       numberFormatter(std::move(numberFormatter)) {}
 
 Task<> MissionsViewManager::ShowPopup(CancellationToken token) {
-  AddToDisposables([this] { DestroyItems(); });  // also those of a popup that never opens
+  popupView = nullptr;
+  missionItemViews.clear();
   const PopupShowing showing = BeginShowing(token, viewLoader);
   const MissionsViewEntity period = co_await manager->GetMissionsViewEntity();
   if (showing.IsCancelled()) co_return;
@@ -94,6 +90,7 @@ Task<> MissionsViewManager::ReloadItems() {
 
 Task<uint64_t> MissionsViewManager::ShowStoredMissions(CancellationToken token) {
   const MissionsViewEntity period = co_await manager->GetMissionsViewEntity();
+  token.ThrowIfCancelled();
   co_await UpdateItems(period.missions, token);
   popupView->SetIsAllCompleted(period.IsAllCompleted());
   co_return period.endAt;
@@ -114,7 +111,7 @@ Task<> MissionsViewManager::UpdateItems(std::vector<MissionViewEntity> missionsE
   for (size_t i = 0; i < missionItemViews.size(); ++i) {
     missionItemViews[i]->GetNode().SetActive(i < missionsEntities.size());
   }
-  for (size_t i = 0; MissionViewEntity& mission : missionsEntities) {
+  for (size_t i = 0; MissionViewEntity & mission : missionsEntities) {
     mission.reward->SetFormat(numberFormatter);
     std::ranges::replace(mission.title, '|', '\n');
     missionItemViews[i]->SetData(mission, i);
@@ -122,42 +119,15 @@ Task<> MissionsViewManager::UpdateItems(std::vector<MissionViewEntity> missionsE
   }
 }
 
-void MissionsViewManager::DestroyItems() {
-  popupView = nullptr;
-  for (const auto& item : std::exchange(missionItemViews, {})) {
-    if (item) item->GetNode().Destroy();
-  }
-}
-
 MissionButtonViewManager::MissionButtonViewManager(Ref<IMissionsViewLoader> viewLoader, Ref<IMissionsManager> manager,
-                                                   Ref<IMissionsViewManager> viewManager,
-                                                   Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
-                                                   Ref<ISceneObjectHelper> sceneObjectHelper)
-    : viewLoader(std::move(viewLoader)),
-      manager(std::move(manager)),
-      viewManager(std::move(viewManager)),
-      overlayLockUIPopupViewManager(std::move(overlayLockUIPopupViewManager)),
-      sceneObjectHelper(std::move(sceneObjectHelper)) {}
+                                                   Ref<IMissionsViewManager> viewManager)
+    : viewLoader(std::move(viewLoader)), manager(std::move(manager)), viewManager(std::move(viewManager)) {}
 
 Task<Handle<Node>> MissionButtonViewManager::GetButton(CancellationToken token) {
-  AddToDisposables([this] { viewLoader->Dispose(); });
-  const CancellationToken buttonToken = RegisterToken({token});
-  const Ref<Template> source = co_await viewLoader->LoadButton(buttonToken);
-  if (buttonToken.IsCancelled()) co_return nullptr;
-
-  buttonView = sceneObjectHelper->InstantiateObjectWithComponentInScene<MissionsButtonView>(source);
-  buttonView->OnClick.Subscribe(this, &MissionButtonViewManager::OnClickHandler);
+  const CancellationToken buttonToken = BeginEntrance(token, viewLoader);
+  buttonView = CreateEntrance<MissionsButtonView>(co_await viewLoader->LoadButton(buttonToken));
   co_await RefreshButton();
   co_return buttonToken.IsCancelled() ? nullptr : &buttonView->GetNode();
-}
-
-Task<> MissionButtonViewManager::OnClickHandler() {
-  {
-    const ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(GetToken());
-    co_await viewManager->ShowPopup(GetToken());
-  }
-  co_await viewManager->WaitForClose();
-  co_await RefreshButton();
 }
 
 Task<> MissionButtonViewManager::RefreshButton() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/overlays/input_locker.h"
+#include "core/assets/item_loader.h"
 #include "core/popups/popup_view_manager.h"
 #include "framework/numbers/number_formatter.h"
 #include "missions/missions_views.h"
@@ -12,16 +12,16 @@ using MissionItemViews = std::vector<Handle<MissionItemView>>;
 
 class IMissionsViewLoader : public virtual ILoader {
  public:
-  /// New rows, at the top of the scene; none if the token is cancelled.
+  /// New rows, which `Dispose` destroys; none if the token is cancelled.
   virtual Task<MissionItemViews> LoadItems(size_t entitiesCount, CancellationToken token) = 0;
   virtual Task<Ref<Template>> LoadPopupAsset(CancellationToken token) = 0;
   virtual Task<Ref<Template>> LoadSuccessPopupTemplate(CancellationToken token) = 0;
   virtual Task<Ref<Template>> LoadButton(CancellationToken token) = 0;
 };
 
-class MissionsViewLoader final : public IMissionsViewLoader, public LoaderBase {
+class MissionsViewLoader final : public IMissionsViewLoader, public ItemLoaderBase {
  public:
-  using LoaderBase::LoaderBase;
+  using ItemLoaderBase::ItemLoaderBase;
 
   Task<MissionItemViews> LoadItems(size_t entitiesCount, CancellationToken token) override;
   Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override;
@@ -77,7 +77,6 @@ class MissionsViewManager final : public ViewManagerPopupBase, public IMissionsV
   /// These two throw `Cancelled` if the popup closes meanwhile. The first gives the end of the period that it shows.
   Task<uint64_t> ShowStoredMissions(CancellationToken token);
   Task<> UpdateItems(std::vector<MissionViewEntity> missionsEntities, CancellationToken token);
-  void DestroyItems();
 
   Ref<IMissionsManager> manager;
   Ref<IMissionsSuccessViewManager> successViewManager;
@@ -94,24 +93,21 @@ class IMissionButtonViewManager : public virtual Object {
 };
 
 /// The lobby's button. Its badge and countdown are set when it is made, and whenever the list has closed.
-class MissionButtonViewManager final : public ViewManagerBase, public IMissionButtonViewManager {
+class MissionButtonViewManager final : public EntranceViewManager, public IMissionButtonViewManager {
  public:
   MissionButtonViewManager(Ref<IMissionsViewLoader> viewLoader, Ref<IMissionsManager> manager,
-                           Ref<IMissionsViewManager> viewManager,
-                           Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
-                           Ref<ISceneObjectHelper> sceneObjectHelper);
+                           Ref<IMissionsViewManager> viewManager);
 
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
  private:
-  Task<> OnClickHandler();
-  Task<> RefreshButton();
+  Task<> OpenPopup(CancellationToken token) override { return viewManager->ShowPopup(token); }
+  Task<> WaitForClose() override { return viewManager->WaitForClose(); }
+  Task<> RefreshButton() override;
 
   Ref<IMissionsViewLoader> viewLoader;
   Ref<IMissionsManager> manager;
   Ref<IMissionsViewManager> viewManager;
-  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
-  Ref<ISceneObjectHelper> sceneObjectHelper;
   Handle<MissionsButtonView> buttonView;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controllers/entrance.h"
 #include "framework/popups/popup_view.h"
 #include "framework/time/timer.h"
 #include "framework/ui/notification_indicator.h"
@@ -87,18 +88,14 @@ class MissionsSuccessCollectPopup final : public PopupViewBase {
 };
 
 /// The button in the lobby.
-class MissionsButtonView final : public Component {
+class MissionsButtonView final : public EntranceView {
  public:
-  Event<> OnClick;
-
   void SetViewEntity(const MissionsButtonViewEntity& entity);
-  void OnClickHandler() { OnClick(); }
 
   void Fields(auto& field) {
     field("notificationIndicator", notificationIndicator);
     field("timer", timer);
   }
-  void Operations(auto& operation) { operation("OnClickHandler", &MissionsButtonView::OnClickHandler); }
 
  private:
   Handle<NotificationIndicator> notificationIndicator;

@@ -100,7 +100,7 @@ TEST_F(Missions, TheRowsFollowAListThatShrinksGrowsAndIsFinished) {
   collectWith(R"([{"status": "to_collect"}])");
   EXPECT_EQ(FindAll(kRow).size(), 1u);
   collectWith(R"([{"status": "to_collect"}, {}, {}, {}, {}])");
-  EXPECT_EQ(FindAll("Rows/@MissionItemView").size(), 5u);
+  EXPECT_EQ(Wait("List/Rows")->GetChildren().size(), 5u);  // the last is scrolled out of sight
   collectWith(R"([{"status": "Active"}])");
   EXPECT_TRUE(IsVisible("Frame/Tomorrow"));
   EXPECT_FALSE(IsVisible(kRow));

@@ -109,6 +109,7 @@ TEST_F(BottomPanel, TheHourlyButtonCountsDownAndThenCollectsTheBonus) {
 }
 
 TEST_F(BottomPanel, TheMissionsButtonFillsAndItsGiftComesBackToLife) {
+  Backend(R"({"off": ["missions"]})");
   OpenSlot("Denkaro");
   Panel()->SetMissionView(false, Now() + 2, 0, "");
   EXPECT_TRUE(IsVisible("SlotMissionsButton/Lock"));
