@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 64 * 1024;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
 
 HttpRequest Convert(const httplib::Request& from) {
   HttpRequest request = {from.method, from.path, {from.headers.begin(), from.headers.end()}, from.body};
@@ -25,11 +27,30 @@ HttpRequest Convert(const httplib::Request& from) {
   return request;
 }
 
+/// For what is refused before the backend sees it.
+void GiveReason(const httplib::Request&, httplib::Response& response) {
+  if (!response.body.empty()) return;
+  const char* reason = "Not a request that this backend takes";
+  if (response.status == kLengthRequired) reason = "The body must be plain, and of a declared length";
+  if (response.status == kTooLarge) reason = "The body is too large";
+  response.set_content(Print({{"success", false}, {"errors", Json::array({reason})}}), "application/json");
+}
+
 }  // namespace
 
 HttpServer::HttpServer(int port) : server(std::make_unique<httplib::Server>()) {
   server->set_tcp_nodelay(true);
   server->set_payload_max_length(kMaxBodyBytes);
+  // That limit only looks at the declared length: the library would read a chunked or packed body of any size.
+  server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
+        (request.method == "GET" || request.has_header("Content-Length"))) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = kLengthRequired;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server->set_error_handler(GiveReason);
   // An idle connection would hold one of the few threads while the client's other downloads wait.
   server->set_keep_alive_max_count(1);
   // The library's own choice lets two servers share a port without a word.

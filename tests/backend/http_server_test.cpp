@@ -25,11 +25,15 @@ TEST(HttpServer, TakesFormsAndJsonOnAPortOfItsOwn) {
                           {{"APP-TOKEN", settings.appToken}, {"Authorization", "Bearer " + token}},
                           Json{{"appPublicId", settings.appId}}.dump(), "application/json");
   auto escape = client.Get("/content/%2e%2e/rules/common.json");
+  auto packed = client.Post("/user-v1/user/get-token", {{"Content-Encoding", "gzip"}}, "", "application/json");
+  auto large = client.Post("/user-v1/user/get-token", std::string(100'000, ' '), "application/json");
   server.Stop();
 
-  ASSERT_TRUE(push && escape);
+  ASSERT_TRUE(push && escape && packed && large);
   EXPECT_EQ(push->status, 200) << push->body;
   EXPECT_EQ(escape->status, 400);
+  EXPECT_EQ(packed->status, 411);
+  EXPECT_EQ(Json::parse(large->body).at("errors").at(0), "The body is too large");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ from jobs import run_tool
 
 RATE = 22050
 _EFFECT_LEVEL, _MUSIC_LEVEL, _PEAK = 0.16, 0.085, 0.85
+_SEAM_FADE = 0.004  # seconds
 _ECHOES = ((0.083, 0.16), (0.149, 0.11), (0.271, 0.07))
 
 
@@ -101,4 +102,6 @@ def write_sound(score, output):
         file.setparams((1, 2, RATE, 0, "NONE", ""))
         file.writeframes(struct.pack(f"<{len(samples)}h", *(round(sample * 32767) for sample in samples)))
     if output.suffix != ".wav":
-        run_tool("sox", "-R", output.with_suffix(".wav"), "--compression", 3, output)
+        # The codec moves a file's two ends apart, which would tick at every repeat, unless both are at rest.
+        fade = ["fade", "h", _SEAM_FADE, "-0", _SEAM_FADE]
+        run_tool("sox", "-R", output.with_suffix(".wav"), "--compression", 3, output, *fade)

@@ -125,9 +125,9 @@ std::function<Ref<Bundle>()> BundleStore::MakeReadJob(const BundleInfo& info) co
 
 void BundleStore::RemoveOutdatedFiles() const {
   for (const std::string& file : origins.cache->List(kCacheFolder)) {
-    // By prefix, which spares a file that is being written under a temporary name.
-    const auto owns = [&](const auto& bundle) { return file.starts_with(bundle.second.sha256); };
-    if (std::ranges::none_of(catalog->GetBundles(), owns)) origins.cache->Remove(kCacheFolder + "/" + file);
+    const std::string name = kCacheFolder + "/" + file;
+    const auto owns = [&](const auto& bundle) { return CacheName(bundle.second) == name; };
+    if (std::ranges::none_of(catalog->GetBundles(), owns)) origins.cache->Remove(name);
   }
 }
 

@@ -13,8 +13,13 @@
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+// The content's own format, whatever the device's. SDL_mixer keeps a sound in the format of the mix, and stops both the
+// mix and the main thread for as long as it takes to convert a piece of music.
+constexpr int kSampleRate = 22050;
+constexpr int kSpeakerCount = 1;
+constexpr int kBufferFrames = 512;
+// Voices are added up and cut off at full scale: this leaves room for a fanfare on top of a win and the music.
+constexpr float kHeadroom = 0.7f;
 constexpr int kChannelCount = 32;
 
 /// Mixes one voice per channel of the open device, which it closes when it goes.
@@ -70,7 +75,7 @@ class SoundDevice : public IAudioOutput {
     Ref<void> samples;  // a sound plays to its end even if its clip is released meanwhile
   };
 
-  static int ToMixerVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME); }
+  static int ToMixerVolume(float volume) { return static_cast<int>(Clamp01(volume) * kHeadroom * MIX_MAX_VOLUME); }
 
   std::optional<int> ChannelOf(VoiceId voice) const {
     for (int channel = 0; channel < kChannelCount; ++channel) {
@@ -87,7 +92,10 @@ class SoundDevice : public IAudioOutput {
 
 Ref<IAudioOutput> OpenSoundDevice() {
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return Make<SoundDevice>();
+  if (hasDriver &&
+      Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakerCount, kBufferFrames, nullptr, 0) == 0) {
+    return Make<SoundDevice>();
+  }
 
   LogWarning(std::string("No sound device, so the game plays in silence: ") + SDL_GetError());
   if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

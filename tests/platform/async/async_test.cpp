@@ -140,6 +140,13 @@ TEST_F(AsyncTest, WhenAllWaitsForTheLastEvenAfterAFailure) {
   EXPECT_THROW(failing.GetResult(), std::runtime_error);
 }
 
+TEST_F(AsyncTest, WhenAllLeavesNoLaterFailureUnhandled) {
+  std::vector<LogLevel> logged;
+  const LogCapture capture([&](LogLevel level, std::string_view) { logged.push_back(level); });
+  EXPECT_THROW(WhenAll(Fail({}), Fail({})).GetResult(), std::runtime_error);
+  EXPECT_THAT(logged, ElementsAre(LogLevel::Warning));
+}
+
 TEST_F(AsyncTest, SemaphoreAdmitsInOrderAndSkipsAbandonedPlaces) {
   Semaphore gate;
   CompletionSource<> work;

@@ -109,6 +109,24 @@ TEST_F(DrawingTest, ClearPixelsLeaveNoFringeAndReleasedSpritesNoTexture) {
   EXPECT_EQ(renderer.GetStats().textures, 0);
 }
 
+TEST(SpriteTest, DecodesAJpeg) {
+  using namespace std::string_literals;
+  const std::string quantization = "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, 3);
+  const std::string brickRed =
+      "\xFF\xC0\x00\x11\x08\x00\x08\x00\x10\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00\xFF\xC4\x00\x15\x00\x01\x01\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x07\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xC4\x00\x16\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x07\x08\xFF\xC4\x00\x14\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x8E\x22\x8D\x9A\x03\xFF\xD9"s;
+  const Bitmap picture = Bitmap::Decode(quantization + brickRed);
+  ASSERT_EQ((PixelSize{picture.width, picture.height}), (PixelSize{16, 8}));
+  const Pixel last = picture.pixels.back();
+  EXPECT_NEAR(last.r, 200, 2);
+  EXPECT_NEAR(last.g, 50, 2);
+  EXPECT_NEAR(last.b, 20, 2);
+  EXPECT_TRUE(picture.IsOpaque());
+}
+
 TEST(SpriteTest, RefusesDownloadsThatAreNotSoundPictures) {
   const std::string sound = Bitmap(64, 32, {1, 2, 3, 255}).EncodePng();
   EXPECT_EQ(Sprite::FromImageFile(sound)->GetSize(), (Vec2{64, 32}));
