@@ -1,7 +1,9 @@
 #include "puzzle/facade.h"
 
 #include "contracts/places.h"
+#include "core/scene/scene_token.h"
 #include "framework/time/time_helper.h"
+#include "puzzle/entries/lobby_entries.h"
 #include "puzzle/entries/shop_reward.h"
 #include "puzzle/entries/slot_widget.h"
 #include "puzzle/sequences.h"
@@ -68,7 +70,7 @@ MinigameViewManagerFacade::MinigameViewManagerFacade(Ref<ISessionStorage<AppInfo
 
 Task<> MinigameViewManagerFacade::HandleTrigger(Ref<const TriggerBase> trigger) {
   if (!co_await IsFeatureAvailable()) co_return;
-  co_await subContainer->Resolve<IMinigameViewManager>()->HandleTrigger(trigger, SceneToken());
+  co_await subContainer->Resolve<IMinigameViewManager>()->HandleTrigger(trigger, CurrentSceneToken(*container));
 }
 
 Task<Handle<Node>> MinigameViewManagerFacade::GetButton(CancellationToken token) {
@@ -103,7 +105,7 @@ Task<Handle<IWidgetView>> MinigameViewManagerFacade::GetWidget(CancellationToken
 
 Task<> MinigameViewManagerFacade::UpdateData() {
   if (!co_await IsFeatureAvailable()) co_return;
-  co_await subContainer->Resolve<IMinigameViewManager>()->UpdateData(SceneToken());
+  co_await subContainer->Resolve<IMinigameViewManager>()->UpdateData(CurrentSceneToken(*container));
 }
 
 Task<> MinigameViewManagerFacade::OpenMainPopup(CancellationToken token) {
@@ -124,10 +126,6 @@ Task<bool> MinigameViewManagerFacade::IsFeatureAvailable() {
 
 bool MinigameViewManagerFacade::IsEventAvailable(const MinigameConfigDto& config) const {
   return config.isFeatureAvailable && TimeHelper::IsAvailable(*clock, config.availableFromTs, config.availableToTs);
-}
-
-CancellationToken MinigameViewManagerFacade::SceneToken() const {
-  return subContainer->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
 }
 
 }  // namespace puzzle

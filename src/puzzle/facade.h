@@ -49,7 +49,6 @@ class MinigameViewManagerFacade final : public IMinigameViewManagerFacade {
   /// The first success fills `subContainer`.
   Task<bool> IsFeatureAvailable();
   bool IsEventAvailable(const MinigameConfigDto& config) const;
-  CancellationToken SceneToken() const;
 
   Ref<ISessionStorage<AppInfoDto>> appInfoStorage;
   Ref<IAssetsProviderExternal> assetsProviderExternal;

@@ -4,6 +4,7 @@
 #include "core/startup/startup_command.h"
 #include "core/triggers/signals_handler.h"
 #include "platform/scene/component_registry.h"
+#include "puzzle/entries/lobby_entries.h"
 #include "puzzle/entries/shop_reward.h"
 #include "puzzle/entries/slot_widget.h"
 #include "puzzle/facade.h"

@@ -19,61 +19,41 @@ void PuzzleBannerView::SetViewEntity(const PuzzleBannerViewEntity& entity) {
 
 BoardEntryViewManager::BoardEntryViewManager(Ref<PuzzleLoader> viewLoader, Ref<IMinigamesService> service,
                                              Ref<IPuzzleMainPopupViewManager> viewManager,
-                                             Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
                                              Ref<IAppDebugProvider> appDebugProvider)
     : viewLoader(std::move(viewLoader)),
       service(std::move(service)),
-      viewManager(std::move(viewManager)),
-      overlayLockUIPopupViewManager(std::move(overlayLockUIPopupViewManager)),
-      appDebugProvider(std::move(appDebugProvider)) {}
-
-CancellationToken BoardEntryViewManager::Begin(const CancellationToken& requestToken) {
-  AddToDisposables([this] { viewLoader->Dispose(); });
-  return RegisterToken({requestToken});
-}
-
-Task<> BoardEntryViewManager::VisitBoard() {
-  ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(GetToken());
-  co_await viewManager->ShowMainPopup(GetToken());
-  lock.Run();
-  co_await viewManager->WaitForClose();
-}
+      appDebugProvider(std::move(appDebugProvider)),
+      viewManager(std::move(viewManager)) {}
 
 Task<Handle<Node>> PuzzleButtonViewManager::GetButton(CancellationToken requestToken) {
-  const CancellationToken token = Begin(requestToken);
+  const CancellationToken token = BeginEntrance(requestToken, viewLoader);
   const SpriteSlots slots{{AssetKeys::PuzzleButtonAssetKey, &entity.iconSprite},
                           {AssetKeys::PuzzleButtonTimerKey, &entity.timerSprite}};
   const auto [source, loaded] = co_await WhenAll(viewLoader->LoadTemplate("PuzzleModule/PuzzleLobbyButton", token),
                                                  viewLoader->LoadSprites(slots, token));
-  if (token.IsCancelled()) co_return nullptr;
-  view = viewLoader->Create<PuzzlesButtonView>(source);
-  view->OnClick.Subscribe(this, [this] { OnClickHandler().Detach(); });
-  RefreshButton();
+  view = CreateEntrance<PuzzlesButtonView>(source);
+  if (!view) co_return nullptr;
+  co_await RefreshButton();
   co_return &view->GetNode();
 }
 
-Task<> PuzzleButtonViewManager::OnClickHandler() {
-  co_await VisitBoard();
-  if (view && !GetToken().IsCancelled()) RefreshButton();
-}
-
-void PuzzleButtonViewManager::RefreshButton() {
+Task<> PuzzleButtonViewManager::RefreshButton() {
   if (const auto config = service->GetFeatureConfig()) entity.endAt = config->availableToTs;
-  view->SetViewEntity(entity);
+  if (view) view->SetViewEntity(entity);
+  return {};
 }
 
 Task<Handle<Node>> MinigameBannerViewManager::GetBanner(CancellationToken requestToken) {
-  const CancellationToken token = Begin(requestToken);
+  const CancellationToken token = BeginEntrance(requestToken, viewLoader);
   if (token.IsCancelled()) co_return nullptr;
   try {
     PuzzleBannerViewEntity entity;
     const SpriteSlots slots{{AssetKeys::PuzzleBannerAssetKey, &entity.backgroundSprite}};
     const auto [source, loaded] = co_await WhenAll(viewLoader->LoadTemplate("PuzzleModule/PuzzleLobbyBanner", token),
                                                    viewLoader->LoadSprites(slots, token));
-    if (token.IsCancelled()) co_return nullptr;
-    const auto view = viewLoader->Create<PuzzleBannerView>(source);
+    const auto view = CreateEntrance<PuzzleBannerView>(source);
+    if (!view) co_return nullptr;
     view->SetViewEntity(entity);
-    view->OnClick.Subscribe(this, [this] { VisitBoard().Detach(); });
     co_return &view->GetNode();
   } catch (const std::exception& error) {
     appDebugProvider->LogError(error.what());

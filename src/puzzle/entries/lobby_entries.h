@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/overlays/input_locker.h"
+#include "core/controllers/entrance.h"
 #include "puzzle/popups/main_popup.h"
 
 // The two ways from the lobby to the board: its button and its banner.
@@ -14,10 +14,8 @@ struct PuzzleButtonEntity {
 };
 
 /// Counts down to the event's end. Its node also has a `Button`.
-class PuzzlesButtonView final : public Component {
+class PuzzlesButtonView final : public EntranceView {
  public:
-  Event<> OnClick;
-
   void SetViewEntity(const PuzzleButtonEntity& entity);
 
   void Fields(auto& field) {
@@ -39,15 +37,11 @@ struct PuzzleBannerViewEntity {
 };
 
 /// One picture to tap.
-class PuzzleBannerView final : public Component {
+class PuzzleBannerView final : public EntranceView {
  public:
-  Event<> OnClick;
-
   void SetViewEntity(const PuzzleBannerViewEntity& entity);
-  void OnClickHandler() { OnClick(); }
 
   void Fields(auto& field) { field("background", background); }
-  void Operations(auto& operation) { operation("OnClickHandler", &PuzzleBannerView::OnClickHandler); }
 
  private:
   Handle<ui::Image> background;
@@ -65,25 +59,22 @@ class IMinigameBannerViewManager : public virtual Object {
   virtual Task<Handle<Node>> GetBanner(CancellationToken token) = 0;
 };
 
-/// The controller of something that stands on a screen until its token is cancelled, and opens the board.
-class BoardEntryViewManager : public ViewManagerBase {
+/// An entrance whose popup is the board.
+class BoardEntryViewManager : public EntranceViewManager {
  public:
   BoardEntryViewManager(Ref<PuzzleLoader> viewLoader, Ref<IMinigamesService> service,
-                        Ref<IPuzzleMainPopupViewManager> viewManager,
-                        Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager,
-                        Ref<IAppDebugProvider> appDebugProvider);
+                        Ref<IPuzzleMainPopupViewManager> viewManager, Ref<IAppDebugProvider> appDebugProvider);
 
  protected:
-  /// Gives the token whose cancellation disposes the loader.
-  CancellationToken Begin(const CancellationToken& requestToken);
-  /// Locks the input until the board is shown, and completes when that has closed.
-  Task<> VisitBoard();
-
   Ref<PuzzleLoader> viewLoader;
   Ref<IMinigamesService> service;
-  Ref<IPuzzleMainPopupViewManager> viewManager;
-  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
   Ref<IAppDebugProvider> appDebugProvider;
+
+ private:
+  Task<> OpenPopup(CancellationToken token) override { return viewManager->ShowMainPopup(token); }
+  Task<> WaitForClose() override { return viewManager->WaitForClose(); }
+
+  Ref<IPuzzleMainPopupViewManager> viewManager;
 };
 
 class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMinigameButtonViewManager {
@@ -93,8 +84,7 @@ class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMini
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
  private:
-  Task<> OnClickHandler();
-  void RefreshButton();
+  Task<> RefreshButton() override;
 
   Handle<PuzzlesButtonView> view;
   PuzzleButtonEntity entity;

@@ -79,21 +79,30 @@ void PuzzleWidgetView::Slide(bool hides, Seconds duration) {
   if (duration == 0s) currentTween.Complete();
 }
 
-void PuzzleWidgetViewManager::Inject(Ref<IPopupEventsHelper> popupEvents,
-                                     Ref<IPuzzleCompletePopupViewManager> completePopup) {
-  popupEventsHelper = std::move(popupEvents);
-  puzzleCompletePopupViewManager = std::move(completePopup);
-}
+PuzzleWidgetViewManager::PuzzleWidgetViewManager(Ref<PuzzleLoader> widgetLoader, Ref<IMinigamesService> service,
+                                                 Ref<IPuzzleMainPopupViewManager> mainPopup,
+                                                 Ref<IPuzzleCompletePopupViewManager> completePopup,
+                                                 Ref<IOverlayLockUIPopupViewManager> inputLocker,
+                                                 Ref<IPopupEventsHelper> popupEventsHelper,
+                                                 Ref<IAppDebugProvider> appDebugProvider)
+    : widgetLoader(std::move(widgetLoader)),
+      service(std::move(service)),
+      puzzleMainPopupViewManager(std::move(mainPopup)),
+      puzzleCompletePopupViewManager(std::move(completePopup)),
+      overlayLockUIPopupViewManager(std::move(inputLocker)),
+      popupEventsHelper(std::move(popupEventsHelper)),
+      appDebugProvider(std::move(appDebugProvider)) {}
 
 Task<Handle<IWidgetView>> PuzzleWidgetViewManager::GetWidget(CancellationToken requestToken) {
-  const CancellationToken token = Begin(requestToken);
+  AddToDisposables([this] { widgetLoader->Dispose(); });
+  const CancellationToken token = RegisterToken({requestToken});
   PuzzleWidgetViewEntity entity{.ViewDataEntity = GetViewDataEntity()};
   if (token.IsCancelled() || !entity.ViewDataEntity.IsWidgetAvailable) co_return nullptr;
   try {
-    const auto [source, loaded] = co_await WhenAll(viewLoader->LoadTemplate("PuzzleModule/puzzleWidget", token),
-                                                   viewLoader->LoadSprites(WidgetSprites(entity), token));
+    const auto [source, loaded] = co_await WhenAll(widgetLoader->LoadTemplate("PuzzleModule/puzzleWidget", token),
+                                                   widgetLoader->LoadSprites(WidgetSprites(entity), token));
     if (token.IsCancelled()) co_return nullptr;
-    view = viewLoader->Create<PuzzleWidgetView>(source);
+    view = widgetLoader->Create<PuzzleWidgetView>(source);
     view->SetViewEntity(entity);
   } catch (const std::exception& error) {
     appDebugProvider->LogError(error.what());
@@ -119,7 +128,7 @@ MinigamesWidgetViewDataEntity PuzzleWidgetViewManager::GetViewDataEntity() const
 Task<> PuzzleWidgetViewManager::OnWidgetClickHandler(bool isClaim) {
   const ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(GetToken());
   co_await (isClaim ? puzzleCompletePopupViewManager->ShowCompletePopup(GetToken())
-                    : viewManager->ShowMainPopup(GetToken()));
+                    : puzzleMainPopupViewManager->ShowMainPopup(GetToken()));
 }
 
 void PuzzleWidgetViewManager::PopupEventsHelperOnOnHide(const Handle<PopupViewBase>& popup) {

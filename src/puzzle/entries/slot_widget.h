@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/overlays/input_locker.h"
 #include "core/panels/widget_messages.h"
 #include "platform/anim/tween.h"
-#include "puzzle/entries/lobby_entries.h"
+#include "puzzle/popups/main_popup.h"
 
 namespace puzzle {
 
@@ -102,11 +103,13 @@ class IMinigamesWidgetViewManager : public virtual Object {
 };
 
 /// The widget changes only when the new-pieces popup or the complete popup closes.
-class PuzzleWidgetViewManager final : public BoardEntryViewManager, public IMinigamesWidgetViewManager {
+class PuzzleWidgetViewManager final : public ViewManagerBase, public IMinigamesWidgetViewManager {
  public:
-  using BoardEntryViewManager::BoardEntryViewManager;
-
-  void Inject(Ref<IPopupEventsHelper> popupEvents, Ref<IPuzzleCompletePopupViewManager> completePopup);
+  PuzzleWidgetViewManager(Ref<PuzzleLoader> widgetLoader, Ref<IMinigamesService> service,
+                          Ref<IPuzzleMainPopupViewManager> mainPopup,
+                          Ref<IPuzzleCompletePopupViewManager> completePopup,
+                          Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<IPopupEventsHelper> popupEventsHelper,
+                          Ref<IAppDebugProvider> appDebugProvider);
 
   Task<Handle<IWidgetView>> GetWidget(CancellationToken token) override;
 
@@ -115,8 +118,13 @@ class PuzzleWidgetViewManager final : public BoardEntryViewManager, public IMini
   Task<> OnWidgetClickHandler(bool isClaim);
   void PopupEventsHelperOnOnHide(const Handle<PopupViewBase>& popup);
 
-  Ref<IPopupEventsHelper> popupEventsHelper;
+  Ref<PuzzleLoader> widgetLoader;
+  Ref<IMinigamesService> service;
+  Ref<IPuzzleMainPopupViewManager> puzzleMainPopupViewManager;
   Ref<IPuzzleCompletePopupViewManager> puzzleCompletePopupViewManager;
+  Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
+  Ref<IPopupEventsHelper> popupEventsHelper;
+  Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzleWidgetView> view;
 };
 
