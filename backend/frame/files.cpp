@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "backend/frame/digest.h"
 #include "backend/frame/refusal.h"
@@ -21,10 +20,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  const auto size = std::filesystem::file_size(path, error);
+  if (!file || error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
 }
 
 HttpReply ServedFiles::Serve(std::string_view name) const {

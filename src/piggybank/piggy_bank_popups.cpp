@@ -1,5 +1,6 @@
 #include "piggybank/piggy_bank_popups.h"
 
+#include "core/storage/session_storage.h"
 #include "platform/async/when_all.h"
 
 namespace piggybank {
@@ -70,10 +71,21 @@ Task<> PiggyBankViewManager::Show(std::string sourcePlace, CancellationToken tok
 }
 
 Task<> PiggyBankViewManager::OnBuyClickHandler(PiggyBankPaymentItemViewEntity entity) {
-  // A spin that was under way when the popup opened has fed the pot since, and the backend pays all that it holds.
+  co_await purchaseFlow->Run([&] { return Buy(entity.SkuId); }, [&] { return Deliver(boughtPot); });
+}
+
+/// Spins go on behind the popup and feed the pot, and the backend pays all that it holds in the end.
+Task<bool> PiggyBankViewManager::Buy(std::string skuId) {
+  boughtPot = co_await manager->GetPiggyBankPaymentItemViewEntity();
+  eventBus->Subscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot);
+  const ScopeExit stopNoting(
+      [this] { eventBus->Unsubscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot); });
+  co_return co_await manager->TryPurchaseItem(skuId, cachedPlace);
+}
+
+Task<> PiggyBankViewManager::NoteFullerPot() {
   const auto pot = co_await manager->GetPiggyBankPaymentItemViewEntity();
-  co_await purchaseFlow->Run([&] { return manager->TryPurchaseItem(entity.SkuId, cachedPlace); },
-                             [&] { return Deliver(pot); });
+  if (pot.Reward->Amount() > boughtPot.Reward->Amount()) boughtPot = pot;
 }
 
 Task<> PiggyBankViewManager::Deliver(PiggyBankPaymentItemViewEntity pot) {

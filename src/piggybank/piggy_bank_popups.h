@@ -67,6 +67,8 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
 
  private:
   Task<> OnBuyClickHandler(PiggyBankPaymentItemViewEntity entity);
+  Task<bool> Buy(std::string skuId);
+  Task<> NoteFullerPot();
   Task<> Deliver(PiggyBankPaymentItemViewEntity pot);
 
   Ref<IPiggyBankManager> manager;
@@ -76,6 +78,7 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
 
   Handle<PiggyBankPopupView> view;
   std::string cachedPlace;
+  PiggyBankPaymentItemViewEntity boughtPot;
 };
 
 }  // namespace piggybank

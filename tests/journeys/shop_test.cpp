@@ -304,10 +304,16 @@ TEST_F(PiggyBank, ShowsItsFillAndPaysWhatItHoldsWhenItIsBought) {
   EXPECT_EQ(Text("Pot/Prize"), "<sprite=0> 500,000");
   EXPECT_EQ(Text("Pot/Buy/Label"), "$2.99");
 
-  // As when the reply of a spin arrives behind the popup.
-  Backend(R"({"player": {"piggyBank": {"amount": 505000}}})");
-  Edit<UserDataDto>([](UserDataDto& user) { user.piggyBank.amount = 505'000; });
+  // As when the replies of spins arrive behind the popup, and behind the store's dialogue.
+  const auto feed = [&](uint64_t amount) {
+    Control(Json::Object({{"player", Json::Object({{"piggyBank", Json::Object({{"amount", amount}})}})}}));
+    Edit<UserDataDto>([amount](UserDataDto& user) { user.piggyBank.amount = amount; });
+  };
+  feed(505'000);
   Tap("Pot/Buy");
+  Wait("@LoadingPopupView");
+  ASSERT_THAT(Requests(kValidation), IsEmpty());
+  feed(510'000);
   Close(kPiggySuccess, "Ok");
   WaitForBalance();
 

@@ -1,3 +1,4 @@
+#include "core/backend/actions.h"
 #include "core/payments/payment_worker.h"
 #include "core/records/external_content.h"
 #include "core/records/user_data.h"
@@ -146,6 +147,27 @@ TEST_P(StartUpWithout, AnEssentialReplyOffersAnotherTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Http500, StartUpWithout, testing::Values(kToken, kAppInfo, kUserData));
+
+TEST_F(StartUp, UserDataWithoutSlotsOffersAnotherTry) {
+  ExpectError("The user data lists no slot");
+  ExpectError("No slot is available");
+  Backend(R"({"rewrite": {"path": "get-user-data", "remove": ["data.userData.games"]}})");
+  Launch();
+  Tap("@SomethingWentWrongView/Frame/Ok");
+  WaitTappable("DenkaroTile");
+}
+
+TEST_F(StartUp, LaterUserDataWithoutCoinsOrSlotsReplacesNothing) {
+  Launch();
+  Finish();
+  const auto storage = Resolve<ISessionStorage<UserDataDto>>();
+  const auto complete = storage->Data();
+  for (const char* place : {"data.userData.balances", "data.userData.games"}) {
+    Control(Json::Object({{"rewrite", Json::Object({{"path", kUserData}, {"remove", Json::Array({place})}})}}));
+    Await(Resolve<BackendActions>()->Post(kUserData));
+    EXPECT_EQ(storage->Data(), complete) << place;
+  }
+}
 
 TEST_F(StartUp, ATokenThatTheBackendRefusesIsNotKeptForTheNextTry) {
   ExpectError("HTTP 401");

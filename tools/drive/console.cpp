@@ -31,10 +31,12 @@ Seconds ReadPatience(std::istream& arguments) {
 }
 
 MonkeyOptions ReadMonkeyOptions(std::istream& arguments) {
-  const Seconds duration(ReadNumber(arguments, "the seconds"));
-  std::string mode;
-  if (arguments >> mode && mode != "faults") throw DriveError("The monkey plays plainly, or with \"faults\"");
-  return {.duration = duration, .withFaults = !mode.empty()};
+  MonkeyOptions options{.duration = Seconds(ReadNumber(arguments, "the seconds"))};
+  for (std::string word; arguments >> word;) {
+    if (word != "faults" && word != "drawn") throw DriveError("The monkey knows only \"faults\" and \"drawn\"");
+    (word == "faults" ? options.withFaults : options.isDrawn) = true;
+  }
+  return options;
 }
 
 /// To the millisecond.

@@ -261,6 +261,11 @@ Json Driver::Tree() {
   return nodes;
 }
 
+void Driver::Draw() {
+  if (!camera) camera = std::make_unique<Camera>();
+  camera->renderer.Draw(*Game().tree);
+}
+
 void Driver::Shot(const std::string& file) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
   if (!camera) camera = std::make_unique<Camera>();

@@ -92,6 +92,8 @@ class Driver {
   /// The balance on the top panel, while there is one.
   std::optional<uint64_t> CoinsOnPanel();
   Json Tree();
+  /// Draws one frame, off screen. Only what has been drawn has textures.
+  void Draw();
   /// Writes a PNG, and the folders that lead to it.
   void Shot(const std::string& file);
   Json Stats();

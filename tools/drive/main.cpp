@@ -21,7 +21,8 @@ constexpr char kCommands[] = R"(Commands, one to a line of standard input; a lin
   stats                   live tasks, nodes, textures and assets; resident memory
   backend JSON            controls the backend, the network, the clock and the store
   restart                 quits; the game starts again, on the same data, when a command needs it
-  monkey SECONDS [faults] plays at random; fails if the player is stuck, the balance is wrong or something leaks
+  monkey SECONDS [faults] [drawn]
+                          plays at random; fails if the player is stuck, the balance is wrong or something leaks
   showcase                quits; the framework and the art kit are shown in place of the game
 SEL is the end of a node's path or @ComponentClass, with #n for the n-th match.)";
 

@@ -39,12 +39,16 @@ Task<HttpResponse> Network::Send(HttpRequest request) {
   const Fault fault = TakeFault(record->path);
 
   HttpResponse response{.networkError = "The connection was lost"};
-  if (fault.reachesBackend) response = co_await transport->Send(request);
+  if (fault.reachesBackend) {
+    response = co_await transport->Send(request);
+    if (onAnswered) onAnswered(record, response);
+  }
   if (!fault.reachesBackend || fault.delay > 0s) co_await Delay(fault.delay);
   if (fault.rewrite) fault.rewrite(response);
 
   record->status = response.status;
   if (request.method != "GET") record->replyText = response.body;
+  if (onDelivered) onDelivered(record);
   co_return response;
 }
 

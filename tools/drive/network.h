@@ -53,6 +53,13 @@ class Network : public IHttpTransport {
   std::vector<Fault> faults;  // A request meets the first that names its path.
   std::vector<Ref<SentRequest>> requests;
 
+  // Not events, whose subscriptions would end with the game.
+
+  /// The backend has acted and says this; no fault has touched it yet.
+  std::function<void(Ref<SentRequest>, const HttpResponse&)> onAnswered;
+  /// The game is about to get what the record now holds.
+  std::function<void(Ref<SentRequest>)> onDelivered;
+
  private:
   Ref<SentRequest> Record(const HttpRequest& request);
   Fault TakeFault(std::string_view path);

@@ -4,6 +4,17 @@
 #include "core/backend/form_builder.h"
 
 namespace core {
+namespace {
+
+/// What a reply leaves out reads as empty. Stored, such a record would take the player's coins or slots off the screen.
+bool LacksEssentials(const UserDataDto& received, const UserDataDto& stored) {
+  const auto lacksCoins = [](const UserDataDto& user) {
+    return user.balances.coin.value == 0 && user.balances.coin.text.empty();
+  };
+  return (lacksCoins(received) && !lacksCoins(stored)) || (received.games.games.empty() && !stored.games.games.empty());
+}
+
+}  // namespace
 
 BackendActions::BackendActions(Ref<IAppDebugProvider> debug, Ref<IBackendApiWorker> backendApiWorker,
                                Ref<IFormBuilder> formBuilder, Ref<ISessionStorage<UserDataDto>> userDataStorage)
@@ -23,6 +34,7 @@ Task<ActionResult<std::monostate>> BackendActions::Send(Call call, ActionReader 
     if (!reply.data) throw JsonError("the reply has no data");
     if (reply.data->actionData) readActionData(*reply.data->actionData);
     outcome.userData = reply.data->userData;
+    if (outcome.userData && LacksEssentials(*outcome.userData, *userDataStorage->DataOrEmpty())) outcome.userData = {};
     if (call.storesUserData) Store(call, outcome.userData);
     if (call.needsActionData && !reply.data->actionData) throw JsonError("the reply has no action data");
     outcome.emplace();

@@ -2,12 +2,21 @@
 
 #include <limits>
 
+#include "platform/text/format.h"
+
 namespace drive {
 namespace {
 
 // The empty path is whichever request comes next, which would mostly be a spin if it were the only one.
-constexpr const char* kPaths[] = {"", "", "", "games-slots/user/", "games-slots/slot/", "get-slot-info",
-                                  "get-app-info", "get-user-data", "subscription/"};
+constexpr const char* kPaths[] = {"",
+                                  "",
+                                  "",
+                                  "games-slots/user/",
+                                  "games-slots/slot/",
+                                  "get-slot-info",
+                                  "get-app-info",
+                                  "get-user-data",
+                                  "subscription/"};
 
 std::function<void(HttpResponse&)> Status(int status) {
   return [status](HttpResponse& response) { response = {.status = status}; };
@@ -16,7 +25,8 @@ std::function<void(HttpResponse&)> Status(int status) {
 void CollectHolders(Json& json, std::vector<Json*>& holders) {
   if (json.Size() == 0) return;
   holders.push_back(&json);
-  for (size_t i = 0; i < json.Size(); ++i) CollectHolders(json.IsArray() ? json[i] : json[json.Members()[i].key], holders);
+  for (size_t i = 0; i < json.Size(); ++i)
+    CollectHolders(json.IsArray() ? json[i] : json[json.Members()[i].key], holders);
 }
 
 }  // namespace
@@ -55,24 +65,22 @@ void Mischief::SpoilDownloads() {
 }
 
 Fault Mischief::RequestFault() {
-  const Ref<Mischief> self = RefTo(this);
-  switch (random->Range(0, 7)) {
+  switch (random->Range(0, 10)) {
     case 0:
       return {.times = random->Range(1, 3), .reachesBackend = false};
     case 1:
-      return {.rewrite = [self](HttpResponse& response) {
-        response = {.networkError = "The connection was lost"};
-        self->OnBalanceExcused("a reply lost after the backend acted");
-      }};
+      return {.rewrite = [](HttpResponse& response) { response = {.networkError = "The connection was lost"}; }};
     case 2:
       return {.times = random->Range(1, 3), .reachesBackend = false, .rewrite = Status(500)};
     case 3:
+      return {.rewrite = Status(500)};
     case 4:
-      return {.delay = Seconds(random->Range(0.2f, 8.0f)), .rewrite = [self](HttpResponse&) {
-                if (self->HasBeenOvertaken()) self->OnBalanceExcused("an older reply that replaces a newer one");
-              }};
+    case 5:
+      return {.delay = Seconds(random->Range(0.2f, 8.0f))};
+    case 6:
+      return {.times = random->Range(3, 20), .delay = Seconds(random->Range(0.1f, 2.0f))};
     default:
-      return {.rewrite = [self](HttpResponse& response) { self->SpoilReply(response); }};
+      return {.rewrite = [self = RefTo(this)](HttpResponse& response) { self->SpoilReply(response); }};
   }
 }
 
@@ -91,37 +99,35 @@ void Mischief::SpoilReply(HttpResponse& response) {
   const int reach = random->Range(0, 3) == 0 ? std::min<int>(3, holders.size()) : holders.size();
   SpoilMember(*holders[random->Range(0, reach)]);
   response.body = reply.Dump();
-  OnBalanceExcused("a reply that does not say what the backend did");
 }
 
 void Mischief::SpoilMember(Json& holder) {
   const size_t index = random->Range(0, static_cast<int>(holder.Size()));
-  if (holder.IsArray()) {
-    holder[index] = OddValue();
-    return;
-  }
-  const std::string key = holder.Members()[index].key;
-  if (random->Range(0, 3) == 0) {
+  const std::string key = holder.IsArray() ? std::to_string(index) : holder.Members()[index].key;
+  if (holder.IsObject() && random->Range(0, 3) == 0) {
     holder.Remove(key);
+    Log(LogLevel::Info, Format("Mischief removes {0}", key));
   } else {
-    holder.Set(key, OddValue());
+    const Json& value = (holder.IsArray() ? holder[index] : holder[key]) = OddValue();
+    Log(LogLevel::Info, Format("Mischief sets {0} to {1}", key, value.Dump()));
   }
 }
 
 Json Mischief::OddValue() {
-  const Json values[] = {Json(), Json(true), Json(""), Json("odd"), Json::Array(), Json::Object(), Json(0), Json(-1), Json(99),
-                         Json(0.5), Json(1e300), Json(std::numeric_limits<int>::max()),
+  const Json values[] = {Json(),
+                         Json(true),
+                         Json(""),
+                         Json("odd"),
+                         Json::Array(),
+                         Json::Object(),
+                         Json(0),
+                         Json(-1),
+                         Json(99),
+                         Json(0.5),
+                         Json(1e300),
+                         Json(std::numeric_limits<int>::max()),
                          Json(std::numeric_limits<uint64_t>::max())};
   return values[random->Range(0, std::size(values))];
-}
-
-bool Mischief::HasBeenOvertaken() const {
-  // Seen from inside a delayed request, which has no status yet: has a later post been answered?
-  const auto& requests = driver.network->requests;
-  for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
-    if ((*request)->method == "POST") return (*request)->status || driver.network->CountOut() > 1;
-  }
-  return false;
 }
 
 }  // namespace drive

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "tools/drive/driver.h"
 
 namespace drive {
@@ -17,15 +15,11 @@ class Mischief : public virtual Object {
   void SpoilDownloads();
   void Stop() { driver.network->faults.clear(); }
 
-  /// A fault has struck after which the game's own rules let the shown balance differ from the stored one; by name.
-  Event<std::string> OnBalanceExcused;
-
  private:
   Fault RequestFault();
   void SpoilReply(HttpResponse& response);
   void SpoilMember(Json& holder);
   Json OddValue();
-  bool HasBeenOvertaken() const;
 
   Driver& driver;
   Ref<IRandom> random;

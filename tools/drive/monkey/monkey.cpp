@@ -15,6 +15,12 @@ constexpr const char* kRareOutcomes[] = {"bigWin",  "megaWin",        "fiveOfAKi
                                          "levelUp", "bigWin levelUp", "fullBar",     "fullBar",
                                          "respins", "bonusRespin",    "jackpotMini", "anticipation"};
 
+Json ObjectOf(const std::map<std::string, int>& counts) {
+  Json object = Json::Object();
+  for (const auto& [name, count] : counts) object.Set(name, count);
+  return object;
+}
+
 class Monkey {
  public:
   Monkey(Driver& driver, const MonkeyOptions& options)
@@ -22,9 +28,8 @@ class Monkey {
         options(options),
         random(Make<SeededRandom>(driver.seed ^ 0x6d6f6e6b6579)),
         mischief(Make<Mischief>(driver, random->NextBits())),
-        referee(Make<Referee>(driver, options.withFaults)) {
-    mischief->OnBalanceExcused.Subscribe(referee.get(), &Referee::ExcuseBalance);
-  }
+        faultRate(options.withFaults ? random->Range(0.03f, 0.25f) : 0),
+        spinAppeal(random->Range(2.0f, 20.0f)) {}
 
   Json Run() {
     const double end = driver.Time() + options.duration.count();
@@ -32,22 +37,18 @@ class Monkey {
       if (driver.HasLocalBackend()) ChoosePlayer();
       PrepareStart();
     }
+    referee.emplace(driver, options.withFaults);
     while (driver.Time() < end) {
       const double pause = std::min<double>(end, driver.Time() + random->Range(10.0f, 50.0f));
       while (driver.Time() < pause) PlayOneMove();
-      if (Chance(0.08f)) {
+      if (Chance(0.06f)) {
         Restart();
       } else {
         Inspect(Chance(0.2f));
       }
     }
     Inspect(true);
-
-    Json tally = referee->Tally();
-    tally.Set("moves", moves);
-    tally.Set("controls", taps.size());
-    tally.Set("requests", driver.network->requests.size());
-    return tally;
+    return Report();
   }
 
  private:
@@ -83,24 +84,37 @@ class Monkey {
   }
 
   void PlayOneMove() {
-    if (options.withFaults && Chance(0.07f)) mischief->Strike();
+    if (Chance(faultRate)) mischief->Strike();
     if (driver.HasLocalBackend() && Chance(0.005f)) driver.clock->Advance(std::chrono::hours(random->Range(1, 30)));
-    ++moves;
+    const bool isNewPlace = moves[PlaceName(driver)]++ == 0;
+    if (options.isDrawn && (isNewPlace || Chance(0.1f))) driver.Draw();
 
     const Vec2 point = ChoosePoint();
     const float kind = random->Range(0.0f, 1.0f);
-    if (kind < 0.08f) {
+    if (kind < (IsInLobby(driver) ? 0.2f : 0.06f)) {
       driver.DragFrom(point, {random->Range(-700.0f, 500.0f), random->Range(-200.0f, 200.0f)});
-    } else if (kind < 0.14f) {
+    } else if (kind > 0.93f) {
       driver.HoldAt(point, Seconds(random->Range(0.3f, 2.5f)));
     } else {
       driver.HoldAt(point, Driver::kFrame);
-      if (kind < 0.30f) {
+      if (kind > 0.75f) {
         driver.Step(Driver::kFrame * random->Range(0, 8));
         driver.HoldAt(point, Driver::kFrame);
       }
     }
-    referee->Watch(Seconds(Chance(0.3f) ? random->Range(0.02f, 0.2f) : random->Range(0.2f, 2.0f)));
+    referee->Watch(Seconds(Chance(0.4f) ? random->Range(0.02f, 0.2f) : random->Range(0.2f, 1.5f)));
+
+    // The next scene's panel starts afresh, and would hide a wrong balance from the inspections.
+    if (Chance(0.1f) && IsCalm(driver) && !IsInLobby(driver) == IsSlotIdle(driver)) referee->CheckBalance();
+  }
+
+  Json Report() const {
+    std::map<std::string, int> posts;
+    for (const Ref<SentRequest>& request : driver.network->requests) {
+      if (request->method == "POST") ++posts[request->path];
+    }
+    return Json::Object(
+        {{"checks", ObjectOf(referee->Tally())}, {"moves", ObjectOf(moves)}, {"posts", ObjectOf(posts)}});
   }
 
   /// Mostly a control, by preference one that has had few taps; else anywhere.
@@ -124,20 +138,24 @@ class Monkey {
   }
 
   float Appeal(const Control& control) const {
-    if (control.name == "SpinButton") return 4;
+    if (control.name == "SpinButton") return spinAppeal;
     const auto tapped = taps.find(control.path);
     const float novelty = tapped == taps.end() ? 1 : 1.0f / (1 + tapped->second);
-    const bool leadsToSlots = control.name.find("Tile") != std::string::npos || control.name == "RightArrow";
-    return (leadsToSlots ? 0.4f : 0.15f) + novelty;
+    const bool leadsToSlots = control.IsTile() || control.name == "RightArrow";
+    if (control.name == "Close") return 0.6f + novelty;
+    return (leadsToSlots ? 0.4f : 0.1f) + novelty;
   }
 
   Driver& driver;
   MonkeyOptions options;
   Ref<IRandom> random;
   Ref<Mischief> mischief;
-  Ref<Referee> referee;
-  int moves = 0;
-  std::map<std::string, int> taps;  // by path
+  // Each seed has a temper of its own.
+  float faultRate;
+  float spinAppeal;
+  std::optional<Referee> referee;
+  std::map<std::string, int> moves;  // by place
+  std::map<std::string, int> taps;   // by path
 };
 
 }  // namespace
@@ -147,6 +165,8 @@ Json RunMonkey(Driver& driver, const MonkeyOptions& options) {
   try {
     return Monkey(driver, options).Run();
   } catch (const DriveError& error) {
+    // The cause may lie minutes before the end of the wait.
+    for (const LogLine& line : driver.log) std::cerr << Format("{0,8:F2} {1}\n", line.time, line.text);
     std::cerr << driver.Story();
     throw DriveError(Format("Seed {0}, at {1:F1} s: {2}", driver.seed, driver.Time(), error.what()));
   }

@@ -8,6 +8,8 @@ struct MonkeyOptions {
   Seconds duration{60};
   /// Spoils the network, the replies, the store and the clock now and then. Needs the backend in this process.
   bool withFaults = false;
+  /// Draws a frame now and then, which is slow, but brings in the renderer and its textures.
+  bool isDrawn = false;
 };
 
 /// A player who taps, double-taps, holds and drags at random, and now and then restarts; the driver's seed decides

@@ -1,6 +1,5 @@
 #include "tools/drive/monkey/referee.h"
 
-#include "core/panels/top_panel_view.h"
 #include "platform/text/format.h"
 #include "tools/drive/monkey/screen.h"
 
@@ -13,11 +12,11 @@ constexpr char kSpinButton[] = "SpinButton";
 // The controls that end a popup, the most certain first.
 constexpr std::string_view kWaysOut[] = {"Close", "Ok"};
 
-// What is in the lobby varies with the offers and the events, but not upwards so many times in a row.
+// What is in the lobby varies with the offers and the events, but not upwards so many times without a fall.
 constexpr int kRisesThatAreALeak = 5;
 
-// Longer than a count-up, which passes through the right balance if a prize is added twice.
-constexpr double kSteadySeconds = 1.2;
+// The slot reports its free spins at this level when it opens.
+constexpr std::string_view kHarmlessError = "FreeSpins ";
 
 bool Holds(std::string_view text, std::string_view part) {
   return text.find(part) != text.npos;
@@ -26,14 +25,12 @@ bool Holds(std::string_view text, std::string_view part) {
 }  // namespace
 
 Referee::Referee(Driver& driver, bool withFaults)
-    : driver(driver), withFaults(withFaults), checkedLogLines(driver.log.size()) {}
+    : driver(driver), withFaults(withFaults), auditor(driver), checkedLogLines(driver.log.size()) {}
 
 void Referee::Watch(Seconds duration) {
   for (Seconds left = duration; left > 0s; left -= kGlance) {
     driver.Step(std::min(left, kGlance));
     CheckLog();
-    NoticePurchases();
-    NoticeNewPanel();
     CheckGrowth();
   }
 }
@@ -41,46 +38,24 @@ void Referee::Watch(Seconds duration) {
 void Referee::CheckLog() {
   for (; checkedLogLines < driver.log.size(); ++checkedLogLines) {
     const LogLine& line = driver.log[checkedLogLines];
-    if (line.level != LogLevel::Error) continue;
+    if (line.level != LogLevel::Error || line.text.starts_with(kHarmlessError)) continue;
     const bool isBug = line.text.starts_with(kUnhandledErrorPrefix) || Holds(line.text, "Handle<");
     if (isBug || !withFaults) throw DriveError("The game logged: " + line.text);
   }
-}
-
-void Referee::NoticePurchases() {
-  const auto& requests = driver.network->requests;
-  for (; checkedRequests < requests.size(); ++checkedRequests) {
-    const SentRequest& request = *requests[checkedRequests];
-    if (!request.status && IsRequestOut(driver)) return;
-    if (request.status == 500 && PathMatches(request.path, "get-user-data"))
-      ExcuseBalance("a purchase whose refetch failed");
-    if (PathMatches(request.path, "subscription/") && request.body.Has("place") &&
-        request.body["place"] == Json("none")) {
-      ExcuseBalance("a late validation, which has no refetch");
-    }
-  }
-}
-
-void Referee::NoticeNewPanel() {
-  if (panel) return;
-  panel = driver.Game().tree->FindComponent<core::TopPanelView>();
-  if (!panel || excuse.empty() || !driver.HasLocalBackend() || IsRequestOut(driver)) return;
-  const Json player = driver.Control(Json::Object({{"get", "player"}}))["player"];
-  if (driver.CoinsOnPanel() == player["coins"].AsUInt64() && driver.CoinsOnPanel() == StoredCoins(driver))
-    excuse.clear();
 }
 
 void Referee::CheckGrowth() {
   if (!IsInLobby(driver)) lobbyIsMeasured = false;
   if (lobbyIsMeasured || !IsInLobby(driver) || !IsCalm(driver)) return;
   lobbyIsMeasured = true;
-  ++tally["lobbyVisits"];
+  ++tally["lobby visits"];
 
   const Json stats = driver.Stats();
+  Log(LogLevel::Info, "Alive in the lobby: " + stats.Dump());
   for (const char* what : {"tasks", "nodes", "objects", "textures", "assets", "assetLoads"}) {
     Growth& seen = growth[what];
     const uint64_t count = stats[what].AsUInt64();
-    seen = {count, count > seen.last ? seen.rises + 1 : 0};
+    seen = {count, count < seen.last ? 0 : seen.rises + (count > seen.last)};
     if (seen.rises > kRisesThatAreALeak) {
       throw DriveError(
           Format("The {0} keep growing from one return to the lobby to the next, now to {1}", what, count));
@@ -89,51 +64,58 @@ void Referee::CheckGrowth() {
 }
 
 void Referee::CheckBalance() {
-  double steadySince = driver.Time();
+  std::optional<uint64_t> earlier;
+  std::optional<std::string> exemption;
   try {
-    Strive("the shown balance to be the stored one", driver.Time() + kPatience.count(), [&] {
-      if (!IsCalm(driver) || driver.CoinsOnPanel() != StoredCoins(driver)) steadySince = driver.Time();
-      return !excuse.empty() || driver.Time() - steadySince >= kSteadySeconds;
+    Strive("the right balance", driver.Time() + kPatience.count(), [&] {
+      // A count-up passes through the right balance if a prize is added twice.
+      const std::optional<uint64_t> shown = IsCalm(driver) ? driver.CoinsOnPanel() : std::nullopt;
+      if (shown && shown == earlier) exemption = auditor.Judge(*shown);
+      earlier = shown;
+      return exemption.has_value();
     });
   } catch (const DriveError& error) {
-    throw DriveError(
-        Format("{0} (shown {1}, stored {2})", error.what(), driver.CoinsOnPanel().value_or(0), StoredCoins(driver)));
+    throw DriveError(Format("{0} ({1})", error.what(), auditor.Describe()));
   }
-  ++tally[excuse.empty() ? "balanceChecks" : "excused by " + excuse];
+  ++tally[exemption->empty() ? "exact balances" : "balances exempt for " + *exemption];
 }
 
 void Referee::CheckNotStuck() {
+  if (driver.IsVisible(kSpinButton)) CompleteSpin(driver.Time() + kPatience.count());
+
   const double deadline = driver.Time() + kPatience.count();
   Strive("the lobby", deadline, [&] { return IsInLobby(driver) && IsCalm(driver); }, [&] { TapIfReady("Bar/Back"); });
-  Strive(
-      "a slot", deadline, [&] { return driver.IsVisible(kSpinButton) && !IsLoading(driver); },
-      [&] { TapIfReady(driver.IsTappable("DenkaroTile") ? "DenkaroTile" : "LeftArrow"); });
-
-  // To a player without the coins for a bet, the popup that says so is the right answer.
-  const size_t earlier = driver.network->requests.size();
-  bool isRefused = false;
-  const auto hasSpun = [&] {
-    isRefused = isRefused || driver.IsVisible("NoMoneyPopup");
-    return isRefused ||
-           std::ranges::any_of(std::span(driver.network->requests).subspan(earlier), [](const auto& request) {
-             return PathMatches(request->path, kSpinPath) && request->status == 200;
-           });
-  };
-  Strive("a spin", deadline, hasSpun, [&] { TapIfReady(kSpinButton); });
-  Strive("the end of the spin", deadline, [&] {
-    const bool isOver = driver.IsTappable("BetPlus") || driver.IsTappable("BetMinus");
-    const auto spins = std::ranges::count_if(std::span(driver.network->requests).subspan(earlier),
-                                             [](const auto& request) { return PathMatches(request->path, kSpinPath); });
-    return isOver || spins > 1 || IsInLobby(driver);  // free spins go straight on
-  });
+  CompleteSpin(deadline);
   ++tally["recoveries"];
+}
+
+void Referee::CompleteSpin(double deadline) {
+  const auto countSpins = [this, earlier = driver.network->requests.size()] {
+    return std::ranges::count_if(std::span(driver.network->requests).subspan(earlier), [](const auto& request) {
+      return PathMatches(request->path, kSpinPath) && request->status == 200;
+    });
+  };
+  // To a player without the coins for a bet, the popup that says so is the right answer.
+  Strive(
+      "a spin", deadline,
+      [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("NoMoneyPopup")); },
+      [&] { IsInLobby(driver) ? TapTowardsSlot() : TapIfReady(kSpinButton); });
+  // Free spins go straight on, and a level-up popup may lead to another slot.
+  Strive("the end of the spin", deadline, [&] { return countSpins() > 1 || IsSlotIdle(driver) || IsInLobby(driver); });
+}
+
+void Referee::TapTowardsSlot() {
+  if (driver.IsTappable("LeftArrow")) return driver.Tap("LeftArrow");
+  std::vector<Control> tiles = ReachableControls(driver);
+  std::erase_if(tiles, [](const Control& control) { return !control.IsTile(); });
+  if (!tiles.empty()) driver.HoldAt(tiles[tileTaps++ % tiles.size()].point, Driver::kFrame);
 }
 
 void Referee::Strive(std::string_view goal, double deadline, const std::function<bool()>& isDone,
                      const std::function<void()>& act) {
   for (int glances = 0; !isDone(); ++glances) {
     if (driver.Time() > deadline) throw DriveError(Format("The player waits in vain for {0}", goal));
-    if (glances % 4 == 0) {
+    if (glances % 2 == 1) {
       if (IsPopupShowing(driver)) {
         TapPopupAway();
       } else if (act) {
@@ -162,21 +144,9 @@ void Referee::TapIfReady(std::string_view selector) {
   if (driver.IsTappable(selector)) driver.Tap(selector);
 }
 
-void Referee::ExcuseBalance(const std::string& reason) {
-  excuse = reason;
-}
-
 void Referee::OnRestart() {
   growth.clear();
   lobbyIsMeasured = false;
-  panel = nullptr;
-  checkedRequests = driver.network->requests.size();
-}
-
-Json Referee::Tally() const {
-  Json counts = Json::Object();
-  for (const auto& [name, count] : tally) counts.Set(name, count);
-  return counts;
 }
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/user_data.h"
 #include "tools/drive/driver.h"
 
 // What the monkey can tell about the game at one moment.
@@ -13,6 +14,8 @@ struct Control {
   std::string name;
   std::string path;
   Vec2 point;
+
+  bool IsTile() const { return name.find("Tile") != name.npos; }
 };
 
 std::vector<Control> ReachableControls(Driver& driver);
@@ -25,6 +28,12 @@ bool IsRequestOut(Driver& driver);
 /// No popup, no loading view and no request.
 bool IsCalm(Driver& driver);
 
-uint64_t StoredCoins(Driver& driver);
+/// The reels stand and all that follows from the last spin is over.
+bool IsSlotIdle(Driver& driver);
+
+/// The name of the popup on top, or else of the slot or the scene.
+std::string PlaceName(Driver& driver);
+
+Ref<const core::UserDataDto> StoredUser(Driver& driver);
 
 }  // namespace drive
