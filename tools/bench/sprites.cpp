@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/world/sprite_renderer.h"
+#include "tools/bench/measures.h"
 
 namespace bench {
 namespace {
@@ -100,17 +101,6 @@ class BareSprites {
   std::vector<int> indices;
 };
 
-double TimeFrame(auto& sprites, int frame) {
-  const auto start = std::chrono::steady_clock::now();
-  sprites.RunFrame(frame);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 /// The two take turns frame by frame, so that whatever else the machine does slows both alike.
 void Sprites(benchmark::State& state) {
   Window window({.title = "casino-bench", .vsync = false});
@@ -121,8 +111,8 @@ void Sprites(benchmark::State& state) {
 
   std::vector<double> sceneTimes, bareTimes;
   for ([[maybe_unused]] auto iteration : state) {
-    sceneTimes.push_back(TimeFrame(scene, frame));
-    bareTimes.push_back(TimeFrame(bare, frame++));
+    sceneTimes.push_back(Time([&] { scene.RunFrame(frame); }));
+    bareTimes.push_back(Time([&] { bare.RunFrame(frame++); }));
   }
   state.counters["sprites_scene_ms"] = Median(sceneTimes);
   state.counters["sprites_bare_ms"] = Median(bareTimes);

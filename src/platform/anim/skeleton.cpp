@@ -1,5 +1,7 @@
 #include "platform/anim/skeleton.h"
 
+#include <array>
+#include <memory_resource>
 #include <stdexcept>
 
 #include "platform/ui/image.h"
@@ -61,7 +63,9 @@ void Skeleton::OnEnabled() {
 
 void Skeleton::OnAnimate(float deltaTime) {
   // The handlers may change the tracks, so they run last.
-  std::vector<std::pair<Ref<TrackEntry>, Playhead::Passed>> news;
+  std::array<std::byte, 512> room;  // so that a looping clip allocates nothing
+  std::pmr::monotonic_buffer_resource onStack(room.data(), room.size());
+  std::pmr::vector<std::pair<Ref<TrackEntry>, Playhead::Passed>> news(&onStack);
   for (const auto& [track, entry] : tracks) {
     Playhead::Passed passed = entry->playhead.Advance(*entry->clip, deltaTime * entry->timeScale, entry->loop);
     if (passed.end || !passed.events.empty()) news.emplace_back(entry, std::move(passed));

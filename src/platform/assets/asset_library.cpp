@@ -117,7 +117,9 @@ std::function<AssetFinisher()> AssetLibrary::MakeDecodeJob(const Draft& draft) c
   if (decoder == decoders.end()) throw ErrorIn(info, "unknown kind \"" + info.kind + "\"");
   return [info, bundle = draft.bundle, decode = decoder->second] {
     try {
-      return decode({info.key, bundle->Read(info.entry), info.meta});
+      // Shared, since a task hands out copies of its result, and this one may hold a picture's pixels.
+      const auto finish = std::make_shared<AssetFinisher>(decode({info.key, bundle->Read(info.entry), info.meta}));
+      return AssetFinisher([finish](AssetContext& context) { return (*finish)(context); });
     } catch (const std::exception& error) {
       throw ErrorIn(info, error.what());
     }

@@ -1,6 +1,7 @@
 #include "platform/device/background_work.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -62,18 +63,31 @@ class ThreadedWork : public IBackgroundWork {
   Task<> Perform(std::function<void()> job) override {
     const std::lock_guard lock(mutex);
     waiting.push_back(std::make_unique<WaitingJob>(std::move(job)));
+    ++unreported;
     wake.notify_one();
     return waiting.back()->completion.GetTask();
   }
 
+  // Loading is a chain of short jobs, each begun by the report of the last. A frame for each link would add up to
+  // seconds, so a frame that has had a report stays a little for the next. What is left then waits for the next frame.
   void Poll() override {
+    const auto deadline = std::chrono::steady_clock::now() + kPollingTime;
     std::unique_lock lock(mutex);
-    const auto done = std::exchange(finished, {});
-    lock.unlock();
-    for (const auto& job : done) job->Report();
+    while (!finished.empty()) {
+      std::unique_ptr<WaitingJob> job = std::move(finished.front());
+      finished.pop_front();
+      --unreported;
+      lock.unlock();
+      std::exchange(job, nullptr)->Report();
+      lock.lock();
+      if (unreported == 0 || std::chrono::steady_clock::now() >= deadline) return;
+      jobFinished.wait_until(lock, deadline, [this] { return !finished.empty(); });
+    }
   }
 
  private:
+  static constexpr std::chrono::milliseconds kPollingTime{6};
+
   // Only the pointer to a job crosses threads: its task and its captures are the main thread's to touch.
   void Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
@@ -84,13 +98,16 @@ class ThreadedWork : public IBackgroundWork {
       job->Run();
       lock.lock();
       finished.push_back(std::move(job));
+      jobFinished.notify_one();
     }
   }
 
   std::mutex mutex;
   std::condition_variable_any wake;
+  std::condition_variable jobFinished;
   std::deque<std::unique_ptr<WaitingJob>> waiting;
-  std::vector<std::unique_ptr<WaitingJob>> finished;
+  std::deque<std::unique_ptr<WaitingJob>> finished;
+  size_t unreported = 0;
   std::vector<std::jthread> threads;  // Last, so that they stop before the rest goes.
 };
 

@@ -19,8 +19,9 @@ RealTime::duration FramePeriod(const IScreen& screen) {
 
 }  // namespace
 
-void RunInWindow(Engine& engine, Window& window) {
-  Renderer renderer(window);
+void RunInWindow(Engine& engine, Window& window, const std::function<void(Seconds)>& onShown) {
+  Renderer renderer(window, engine.outside.work);
+  renderer.WarmUp();
   const Ref<IScreen> screen = engine.container->Resolve<IScreen>();
   screen->SetSleepAllowed(true);  // SDL holds the screen saver off unless it is told otherwise
 
@@ -37,6 +38,7 @@ void RunInWindow(Engine& engine, Window& window) {
     const RealTime::time_point now = RealTime::now();
     engine.RunFrame(now - std::exchange(previous, now), readInput);
     if (!window.IsMinimized()) renderer.Draw(*engine.tree);
+    if (onShown) onShown(RealTime::now() - now);
     // Late frames are not made up for. Where the display paces the drawing at this rate, there is nothing to wait.
     due = std::max(due + FramePeriod(*screen), RealTime::now());
     std::this_thread::sleep_until(due);

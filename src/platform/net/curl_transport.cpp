@@ -41,10 +41,7 @@ class Transfer {
   }
 
   void ReportProgress() const {
-    if (!request.onProgress || body.empty()) return;
-    curl_off_t total = 0;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    request.onProgress(body.size(), total > 0 ? total : 0);
+    if (request.onProgress && !body.empty()) request.onProgress(body.size(), AnnouncedLength());
   }
 
   std::string RedirectUrl() const {
@@ -64,6 +61,12 @@ class Transfer {
   CompletionSource<CURLcode> finished;
 
  private:
+  uint64_t AnnouncedLength() const {
+    curl_off_t length = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length > 0 ? length : 0;
+  }
+
   void SetHeaders() {
     headers = curl_slist_append(headers, "Expect:");  // Asking before sending a body costs a round trip.
     for (const auto& [name, value] : request.headers) {
@@ -92,6 +95,7 @@ class Transfer {
     auto& self = *static_cast<Transfer*>(transfer);
     self.tooLong = self.body.size() + size > self.request.maxReplyBytes;
     if (self.tooLong) return 0;
+    if (self.body.empty()) self.body.reserve(std::min<uint64_t>(self.AnnouncedLength(), self.request.maxReplyBytes));
     self.body.append(data, size);
     return size;
   }
@@ -116,6 +120,7 @@ class CurlTransport : public IHttpTransport {
       CheckRequest(request);
       const auto transfer = std::make_shared<Transfer>(multi, request);
       transfers.push_back(transfer);
+      Advance();  // so that the request leaves in this frame
       HttpResponse response = transfer->TakeResponse(co_await transfer->finished.GetTask());
       std::string next = transfer->RedirectUrl();
       if (next.empty() || request.method != "GET" || response.IsNetworkError()) co_return response;
@@ -127,10 +132,7 @@ class CurlTransport : public IHttpTransport {
   void Poll() override {
     std::erase_if(transfers, [](const auto& transfer) { return transfer.expired(); });
     if (transfers.empty()) return;
-    int running = 0;
-    while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0 && polling == Polling::UntilIdle) {
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
+    while (Advance() && polling == Polling::UntilIdle) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     std::map<const void*, CURLcode> results;
     for (int left = 0; const CURLMsg* message = curl_multi_info_read(multi, &left);) {
       char* transfer = nullptr;
@@ -149,6 +151,16 @@ class CurlTransport : public IHttpTransport {
   }
 
  private:
+  /// Whether a transfer is still running. The library takes one step a call; none of them waits.
+  bool Advance() {
+    constexpr int kSteps = 4;
+    int running = 1;
+    for (int step = 0; step < kSteps && running > 0; ++step) {
+      if (curl_multi_perform(multi, &running) != CURLM_OK) return false;
+    }
+    return running > 0;
+  }
+
   Polling polling;
   CURLM* multi = curl_multi_init();
   std::vector<std::weak_ptr<Transfer>> transfers;  // In the order sent; each belongs to its Send.

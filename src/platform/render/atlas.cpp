@@ -15,7 +15,8 @@ void Upload(SDL_Texture* texture, PixelRect place, const Bitmap& bitmap) {
 }  // namespace
 
 bool Atlas::SharesPage(PixelSize size) const {
-  return std::max(size.width, size.height) <= pageSide / 2;
+  // With its padding it must fit, and leave most of the page to others.
+  return std::max(size.width, size.height) <= pageSide - 2 && size.width * size.height <= pageSide * pageSide / 8;
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {

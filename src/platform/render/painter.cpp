@@ -1,10 +1,14 @@
 #include "platform/render/painter.h"
 
 #include "platform/render/sdl.h"
+#include "platform/render/visual.h"
 #include "platform/scene/node.h"
 
 namespace platform {
 namespace {
+
+// In design pixels.
+constexpr float kNearMargin = 300;
 
 /// Premultiplied, so adding light is ordinary blending with no alpha, and needs no batch of its own.
 Pixel ToPixel(Color color, Blend blend) {
@@ -30,8 +34,21 @@ SDL_Rect ToWholePixels(const Rect& rect) {
 
 }  // namespace
 
+void Painter::WarmUp() {
+  BeginFrame({0, 0, 64, 64});
+  SetSpace({}, kScreenInWorld);
+  for (const bool isOpaque : {true, false}) {
+    for (AtlasRegion picture : {textures.GetDisc(), AtlasRegion()}) {
+      picture.isOpaque = isOpaque;
+      DrawRect(picture, kScreenInWorld, {}, {0, 0, 0, 1});
+    }
+  }
+  EndFrame();
+  SDL_RenderPresent(device);
+}
+
 void Painter::BeginFrame(PixelRect area) {
-  textures.Sweep();
+  textures.BeginFrame();
   viewport = {{float(area.x), float(area.y)}, {float(area.x + area.width), float(area.y + area.height)}};
   const Vec2 scale{viewport.Size().x / kDesignSize.x, viewport.Size().y / kDesignSize.y};
   windowScale = scale.x;
@@ -56,6 +73,11 @@ void Painter::ScaleSpace(float factor) {
 float Painter::GetPixelsPerUnit() const {
   const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
   return std::sqrt(std::max(squared(toWindow.xAxis), squared(toWindow.yAxis)));
+}
+
+bool Painter::IsNear(const Rect& area) const {
+  const Vec2 margin = Vec2{kNearMargin, kNearMargin} * windowScale;
+  return !toWindow.Bounds(area).Intersection({clip.min - margin, clip.max + margin}).IsEmpty();
 }
 
 void Painter::DrawRect(const AtlasRegion& picture, const Rect& target, const Rect& source, Color color, Blend blend) {

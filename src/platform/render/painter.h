@@ -22,7 +22,10 @@ class Painter {
     Color color;
   };
 
-  explicit Painter(SDL_Renderer* device) : device(device), textures(device) {}
+  Painter(SDL_Renderer* device, Ref<IBackgroundWork> work) : device(device), textures(device, std::move(work)) {}
+
+  /// Has the driver prepare each kind of batch now, rather than in the frame that first needs it.
+  void WarmUp();
 
   /// The screen is drawn into `viewport`, a part of the window.
   void BeginFrame(PixelRect viewport);
@@ -39,6 +42,9 @@ class Painter {
   /// Window pixels to one unit of the current space, and to one design pixel.
   float GetPixelsPerUnit() const;
   float GetWindowScale() const { return windowScale; }
+
+  /// Whether any of `area` shows, or would after a little scrolling.
+  bool IsNear(const Rect& area) const;
 
   TextureCache& GetTextures() { return textures; }
 

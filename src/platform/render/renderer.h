@@ -17,8 +17,12 @@ struct RenderStats {
 /// Draws a scene tree into a window, which must outlive it. A simulation has neither until it takes a screenshot.
 class Renderer {
  public:
-  explicit Renderer(Window& window) : window(window), painter(window.GetDevice()) {}
+  /// See `TextureCache` for what `work` changes.
+  explicit Renderer(Window& window, Ref<IBackgroundWork> work = nullptr)
+      : window(window), painter(window.GetDevice(), std::move(work)) {}
 
+  /// Shows a black frame, in which the driver compiles its shaders.
+  void WarmUp() { painter.WarmUp(); }
   /// Draws a frame and shows it.
   void Draw(const SceneTree& tree);
   /// Draws a frame and reads it back, without the letterbox: `Capture(tree).SavePng(path)`.

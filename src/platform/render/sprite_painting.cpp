@@ -34,6 +34,7 @@ void PaintSprite(Painter& painter, const Ref<Sprite>& sprite, const Rect& target
   if (drawn.IsEmpty() || paint.color.a <= 0) return;
   const Blend blend = paint.additive ? Blend::Additive : Blend::Normal;
   if (!sprite) return painter.FillRect(drawn, paint.color, blend);
+  if (!painter.IsNear(drawn)) return;  // and so takes no texture yet
 
   const Vec2 size = sprite->GetSize(), room = target.Size();
   const auto pictureAt = [&](float scale) -> const AtlasRegion& {

@@ -1,14 +1,21 @@
 #include "platform/render/texture_cache.h"
 
+#include "platform/device/background_work.h"
 #include "platform/log/log.h"
 #include "platform/render/glyph_effects.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1024;
+// A few milliseconds each.
+constexpr int kDecodedPixelsPerFrame = 200'000;
+constexpr int kUploadedPixelsPerFrame = 1'000'000;
+// Long enough for a popup to spring in, through the smaller copies of its sprites.
+constexpr int kFramesDecoded = 30;
 // Sizes pile up as the window is resized; beyond this many pages the glyphs start afresh.
-constexpr int kMaxGlyphPages = 4;
+constexpr int kMaxGlyphPages = 16;
 // Filtering between neighbouring pixels stays smooth down to about half size.
 constexpr float kMaxReduction = 2.4f;
 
@@ -28,7 +35,15 @@ Bitmap MakeDisc(float (*profile)(float)) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* device) : spriteAtlas(device, kPageSide), glyphAtlas(device, kPageSide) {}
+bool IsBackdrop(PixelSize size) {
+  return size.width >= kDesignSize.x && size.width * kDesignSize.y == size.height * kDesignSize.x;
+}
+
+const AtlasRegion& TextureCache::SpriteEntry::Sharpest() const {
+  return *std::find_if(halvings.begin(), halvings.end() - 1, [](const AtlasRegion& region) { return region.texture; });
+}
+
+TextureCache::TextureCache(SDL_Renderer* device, Ref<IBackgroundWork> work) : work(std::move(work)), spriteAtlas(device, kPageSide), glyphAtlas(device, kPageSide) {}
 
 const AtlasRegion& TextureCache::GetSprite(const Ref<Sprite>& sprite, float screenWidth) {
   const auto [found, isNew] = sprites.try_emplace(sprite.get());
@@ -37,14 +52,16 @@ const AtlasRegion& TextureCache::GetSprite(const Ref<Sprite>& sprite, float scre
 
   const PixelSize size = sprite->GetPixelSize();
   size_t halvings = 0;
-  while (halvings + 1 < entry.halvings.size() && (size.width >> halvings) > screenWidth * kMaxReduction &&
-         spriteAtlas.SharesPage(size)) {
+  while (halvings + 1 < entry.halvings.size() && (size.width >> halvings) > screenWidth * kMaxReduction) {
     ++halvings;
   }
   AtlasRegion& region = entry.halvings[halvings];
   if (region.texture || entry.isDamaged) return region;
+  if (!MayUploadNow(sprite, entry)) return entry.Sharpest();
   try {
     region = Upload(*sprite, halvings);
+    entry.framesDecoded = halvings == 0 ? 0 : kFramesDecoded;
+    if (halvings == 0) sprite->DropPixels();
   } catch (const std::exception& error) {
     entry.isDamaged = true;
     LogError(std::string("A sprite cannot be drawn: ") + error.what());
@@ -52,12 +69,24 @@ const AtlasRegion& TextureCache::GetSprite(const Ref<Sprite>& sprite, float scre
   return region;
 }
 
-AtlasRegion TextureCache::Upload(Sprite& sprite, size_t halvings) {
-  if (halvings == 0) {
-    const AtlasRegion region = spriteAtlas.Add(sprite.GetPixels());
-    if (!spriteAtlas.SharesPage(sprite.GetPixelSize())) sprite.DropPixels();
-    return region;
+bool TextureCache::MayUploadNow(const Ref<Sprite>& sprite, SpriteEntry& entry) {
+  if (!work || IsBackdrop(sprite->GetPixelSize())) return true;
+  if (entry.decoding && !entry.decoding->IsDone()) return false;
+
+  const int pixels = sprite->GetPixelSize().width * sprite->GetPixelSize().height;
+  if (entry.framesDecoded == 0 && pixels > pixelsToDecode) {
+    entry.decoding = work->Perform([sprite] { sprite->GetPixels(); });  // if this fails, so does the upload
+    entry.framesDecoded = kFramesDecoded;
+    return false;
   }
+  if (pixelsToUpload <= 0) return false;
+  if (entry.framesDecoded == 0) pixelsToDecode -= pixels;
+  pixelsToUpload -= pixels;
+  return true;
+}
+
+AtlasRegion TextureCache::Upload(Sprite& sprite, size_t halvings) {
+  if (halvings == 0) return spriteAtlas.Add(sprite.GetPixels());
   Bitmap smaller = sprite.GetPixels().Halved();
   while (--halvings > 0) smaller = smaller.Halved();
   return spriteAtlas.Add(smaller);
@@ -84,6 +113,16 @@ const AtlasRegion& TextureCache::GetDisc() {
 const AtlasRegion& TextureCache::GetGlow() {
   if (!glow.texture) glow = spriteAtlas.Add(MakeDisc([](float depth) { return depth * depth; }));
   return glow;
+}
+
+void TextureCache::BeginFrame() {
+  Sweep();
+  pixelsToDecode = kDecodedPixelsPerFrame;
+  pixelsToUpload = kUploadedPixelsPerFrame;
+  for (auto& [key, entry] : sprites) {
+    if (entry.framesDecoded == 0 || (entry.decoding && !entry.decoding->IsDone())) continue;
+    if (--entry.framesDecoded == 0) entry.sprite.lock()->DropPixels();
+  }
 }
 
 void TextureCache::Sweep() {

@@ -1,6 +1,7 @@
 #include "platform/ui/registration.h"
 
 #include "platform/assets/asset_library.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/swipe.h"
@@ -13,7 +14,8 @@ namespace platform {
 
 void AddDrawingKinds(AssetLibrary& library, PixelDecoding decoding) {
   library.AddKind("sprite", [decoding](AssetSource source) -> AssetFinisher {
-    Bitmap pixels = decoding == PixelDecoding::WhileLoading ? Bitmap::Decode(source.bytes) : Bitmap();
+    const bool isUrgent = decoding == PixelDecoding::WhileLoading && IsBackdrop(Bitmap::Measure(source.bytes));
+    Bitmap pixels = isUrgent ? Bitmap::Decode(source.bytes) : Bitmap();
     return [source = std::move(source), pixels = std::move(pixels)](AssetContext&) mutable {
       return Make<Sprite>(std::move(source.bytes), FromJson<SpriteMeta>(source.meta), std::move(pixels));
     };
