@@ -43,7 +43,8 @@ const AtlasRegion& TextureCache::SpriteEntry::Sharpest() const {
   return *std::find_if(halvings.begin(), halvings.end() - 1, [](const AtlasRegion& region) { return region.texture; });
 }
 
-TextureCache::TextureCache(SDL_Renderer* device, Ref<IBackgroundWork> work) : work(std::move(work)), spriteAtlas(device, kPageSide), glyphAtlas(device, kPageSide) {}
+TextureCache::TextureCache(SDL_Renderer* device, Ref<IBackgroundWork> work)
+    : work(std::move(work)), spriteAtlas(device, kPageSide), glyphAtlas(device, kPageSide) {}
 
 const AtlasRegion& TextureCache::GetSprite(const Ref<Sprite>& sprite, float screenWidth) {
   const auto [found, isNew] = sprites.try_emplace(sprite.get());
@@ -75,7 +76,12 @@ bool TextureCache::MayUploadNow(const Ref<Sprite>& sprite, SpriteEntry& entry) {
 
   const int pixels = sprite->GetPixelSize().width * sprite->GetPixelSize().height;
   if (entry.framesDecoded == 0 && pixels > pixelsToDecode) {
-    entry.decoding = work->Perform([sprite] { sprite->GetPixels(); });  // if this fails, so does the upload
+    entry.decoding = work->Perform([sprite] {
+      try {
+        sprite->GetPixels();
+      } catch (const std::exception&) {  // the upload fails in the same way, and reports it
+      }
+    });
     entry.framesDecoded = kFramesDecoded;
     return false;
   }

@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 /// When a sprite's pixels are decoded.
 enum class PixelDecoding {
-  /// In the background: for a window, which must not stall.
+  /// For a window: a backdrop in the background as it loads, the rest once it is drawn (see `TextureCache`).
   WhileLoading,
   /// Only if it is ever drawn: for a simulation.
   WhenDrawn

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/device/background_work.h"
 #include "platform/render/renderer.h"
 #include "tests/support/stage.h"
 
@@ -125,6 +126,32 @@ TEST(SpriteTest, DecodesAJpeg) {
   EXPECT_NEAR(last.g, 50, 2);
   EXPECT_NEAR(last.b, 20, 2);
   EXPECT_TRUE(picture.IsOpaque());
+}
+
+TEST_F(DrawingTest, InAWindowOnlyLargePicturesWaitForTheBackground) {
+  ShowUi(R"([{"name": "Backdrop", "anchor": "stretch", "components": {"Image": {}}},
+             {"name": "Large", "size": [600, 600], "components": {"Image": {}}},
+             {"name": "Small", "size": [60, 60], "components": {"Image": {}}}])");
+  constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+  Get<ui::Image>("Backdrop").SetSprite(Make<Sprite>(Bitmap(1280, 720, kRed).EncodePng()));
+  Get<ui::Image>("Large").SetSprite(Make<Sprite>(Bitmap(600, 600, kGreen).EncodePng()));
+  Get<ui::Image>("Small").SetSprite(Make<Sprite>(Bitmap(60, 60, kBlue).EncodePng()));
+  const Ref<IBackgroundWork> background = MakeSimulatedWork();
+  Renderer unhurried(window, background);
+  unhurried.WarmUp();
+
+  picture = unhurried.Capture(*tree);
+  EXPECT_EQ(PixelAt(0, 0), kBlue);
+  EXPECT_EQ(PixelAt(100, 0), kRed);
+
+  background->Poll();
+  picture = unhurried.Capture(*tree);
+  EXPECT_EQ(PixelAt(100, 0), kGreen);
+
+  // Its smaller copy takes another decoding, and it does not blink meanwhile.
+  At("Large").SetScale(0.4f);
+  picture = unhurried.Capture(*tree);
+  EXPECT_EQ(PixelAt(100, 0), kGreen);
 }
 
 TEST(SpriteTest, RefusesDownloadsThatAreNotSoundPictures) {
