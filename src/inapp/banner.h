@@ -1,19 +1,17 @@
 #pragma once
 
 #include "contracts/inapp/messages.h"
+#include "core/controllers/entrance.h"
 #include "inapp/popup.h"
 
 namespace inapp {
 
-class InAppMessagingBannerView final : public Component {
+/// One picture to tap.
+class InAppMessagingBannerView final : public EntranceView {
  public:
   void SetSprite(Ref<Sprite> sprite) { bannerImage->SetSprite(std::move(sprite)); }
-  void OnClickHandler() { OnClick(); }
 
   void Fields(auto& field) { field("bannerImage", bannerImage); }
-  void Operations(auto& operation) { operation("OnClickHandler", &InAppMessagingBannerView::OnClickHandler); }
-
-  Event<> OnClick;
 
  private:
   Handle<ui::Image> bannerImage;
@@ -49,8 +47,8 @@ class IInAppMessagingBannerViewManager : public virtual Object {
 class InAppMessagingBannerViewManager final : public ViewManagerBase, public IInAppMessagingBannerViewManager {
  public:
   InAppMessagingBannerViewManager(Ref<IInappMessagingService> service, Ref<IInAppMessagingBannerLoader> loader,
-                                  Ref<IInAppMessagingViewManager> messagingViewManager, Ref<ISceneObjectHelper> sceneObjectHelper,
-                                  Ref<IClock> clock);
+                                  Ref<IInAppMessagingViewManager> messagingViewManager,
+                                  Ref<ISceneObjectHelper> sceneObjectHelper, Ref<IClock> clock);
 
   Task<Handle<Node>> GetBanner(std::string bannerId, CancellationToken token) override;
   std::optional<std::vector<InAppMessagingButtonEntity>> GetAvailableBannersConfig() const override;

@@ -1,5 +1,6 @@
 #include "inapp/inapp_module.h"
 
+#include "core/scene/scene_token.h"
 #include "core/startup/startup_command.h"
 #include "core/triggers/signals_handler.h"
 #include "inapp/banner.h"
@@ -17,7 +18,7 @@ class InAppMessagingModuleSignalsHandler final : public ISignalsHandler<OnTrigge
 
   Task<> HandleSignal(OnTriggerFiredSignal signal) override {
     if (!container->Resolve<IInappMessagingService>()->GetFeatureConfigCached()->isFeatureAvailable) co_return;
-    const CancellationToken scene = container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken();
+    const CancellationToken scene = CurrentSceneToken(*container);
     co_await container->Resolve<IInAppMessagingViewManager>()->ShowByTrigger(signal.Model, scene);
   }
 

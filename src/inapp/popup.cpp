@@ -8,13 +8,18 @@
 namespace inapp {
 namespace {
 
-Vec2 PositionOf(const RectDto<float>& rect) { return {rect.x, rect.y}; }
-Vec2 SizeOf(const RectDto<float>& rect) { return {rect.width, rect.height}; }
+Vec2 PositionOf(const RectDto<float>& rect) {
+  return {rect.x, rect.y};
+}
+Vec2 SizeOf(const RectDto<float>& rect) {
+  return {rect.width, rect.height};
+}
 
 }  // namespace
 
 InAppMessagingViewManager::InAppMessagingViewManager(Ref<IEventBus> eventBus, Ref<IInappMessagingManager> manager,
-                                                     Ref<IInAppMessagingLoader> loader, Ref<LoginTriggerStorage> triggersStorage)
+                                                     Ref<IInAppMessagingLoader> loader,
+                                                     Ref<LoginTriggerStorage> triggersStorage)
     : ViewManagerPopupBase(std::move(eventBus)),
       manager(std::move(manager)),
       loader(std::move(loader)),
@@ -25,7 +30,9 @@ Task<> InAppMessagingViewManager::ShowById(std::string id, CancellationToken tok
 }
 
 Task<> InAppMessagingViewManager::ShowByTrigger(Ref<const TriggerBase> fired, CancellationToken token) {
-  const auto matches = [&](const Ref<TriggerBase>& configured) { return configured->Matches(*fired, *triggersStorage); };
+  const auto matches = [&](const Ref<TriggerBase>& configured) {
+    return configured->Matches(*fired, *triggersStorage);
+  };
   for (const InAppWithCtaDataEntity& message : manager->GetAllAvailablePopups()) {
     // A limited trigger uses up a show by matching, so it is not asked until the message's turn has come.
     if (token.IsCancelled()) co_return;
@@ -38,16 +45,18 @@ Task<> InAppMessagingViewManager::OpenInAppMessage(InAppWithCtaDataEntity messag
   const ScopeExit release([this] { loader->Dispose(); });
   const auto view = co_await LoadAndOpen(message, token);
   if (!view) co_return;
-  view->OnCtaClick.Subscribe(this, [this, action = message.ClickAction, view, token] { RunClickAction(action, *view, token); });
+  view->OnCtaClick.Subscribe(
+      this, [this, action = message.ClickAction, view, token] { RunClickAction(action, *view, token); });
   co_await UnlessCancelled(WhenCancelled(view->DestroyToken()).Until(token));
 }
 
 Task<Handle<InAppMessageDynamicPopupView>> InAppMessagingViewManager::LoadAndOpen(InAppWithCtaDataEntity message,
                                                                                   CancellationToken token) {
   try {
-    const auto [background, cta, close, popup] =
-        co_await WhenAll(loader->LoadSprite(message.BackgroundAsset, token), loader->LoadSprite(message.CtaButtonAsset, token),
-                         loader->LoadSprite(message.CloseButtonAsset, token), loader->LoadTemplate(token));
+    const auto [background, cta, close, popup] = co_await WhenAll(
+        loader->LoadSprite(message.BackgroundAsset, token), loader->LoadSprite(message.CtaButtonAsset, token),
+        loader->LoadSprite(message.CloseButtonAsset, token), loader->LoadTemplate(token));
+    const unsigned elements = DynamicPopupType::CloseButton | (message.Text.empty() ? 0 : DynamicPopupType::Text);
     const InAppMessagingDynamicPopupViewEntity entity{.Text = message.Text,
                                                       .TextPosition = PositionOf(message.TextContainer),
                                                       .TextSize = SizeOf(message.TextContainer),
@@ -57,7 +66,8 @@ Task<Handle<InAppMessageDynamicPopupView>> InAppMessagingViewManager::LoadAndOpe
                                                       .CtaSpritePosition = PositionOf(message.CtaContainer),
                                                       .CloseSprite = close,
                                                       .CloseSpriteSize = SizeOf(message.CloseContainer),
-                                                      .CloseSpritePosition = PositionOf(message.CloseContainer)};
+                                                      .CloseSpritePosition = PositionOf(message.CloseContainer),
+                                                      .PopupType = elements};
     co_return co_await OpenPopupView<InAppMessageDynamicPopupView, OpenPopupQueueRequest>(token, popup, entity);
   } catch (const std::exception& error) {
     LogError("Can't show in app message " + message.Id + ": " + error.what());

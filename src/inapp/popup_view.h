@@ -7,9 +7,16 @@
 
 namespace inapp {
 
+/// Flags for the elements that a message shows. `CTA` is 0, so every message has that.
+struct DynamicPopupType {
+  static constexpr unsigned CTA = 0;
+  static constexpr unsigned CloseButton = 1;
+  static constexpr unsigned Text = 2;
+};
+
 /// Positions are offsets from the popup's centre. A size of 0 by 0 keeps the template's.
 struct InAppMessagingDynamicPopupViewEntity {
-  std::string Text;  // empty hides the label
+  std::string Text;
   Vec2 TextPosition;
   Vec2 TextSize;
   Ref<Sprite> BackgroundSprite;  // placed as the template has it
@@ -19,6 +26,7 @@ struct InAppMessagingDynamicPopupViewEntity {
   Ref<Sprite> CloseSprite;
   Vec2 CloseSpriteSize;
   Vec2 CloseSpritePosition;
+  unsigned PopupType = DynamicPopupType::CTA;
 };
 
 /// The one popup of all messages, dressed and laid out by its data.

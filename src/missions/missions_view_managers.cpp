@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/panels/top_panel.h"
-
 namespace missions {
 
 Task<MissionItemViews> MissionsViewLoader::LoadItems(size_t entitiesCount, CancellationToken token) {
@@ -23,14 +21,13 @@ Task<Ref<Template>> MissionsViewLoader::LoadButton(CancellationToken token) {
 }
 
 MissionsSuccessViewManager::MissionsSuccessViewManager(Ref<IMissionsViewLoader> missionsViewLoader,
-                                                       Ref<IEventBus> eventBus, Ref<Container> container)
+                                                       Ref<IEventBus> eventBus,
+                                                       Ref<ITopPanelViewManager> topPanelViewManager)
     : ViewManagerPopupBase(std::move(eventBus)),
       missionsViewLoader(std::move(missionsViewLoader)),
-      container(std::move(container)) {}
+      topPanelViewManager(std::move(topPanelViewManager)) {}
 
 Task<> MissionsSuccessViewManager::ShowSuccessPaymentPopup(MissionsSuccessViewEntity entity, CancellationToken token) {
-  // A new controller each time: a slow reply may arrive in a later scene than the last one did.
-  const auto topPanelViewManager = container->Resolve<ITopPanelViewManager>();
   const ScopeExit payment = topPanelViewManager->AddCoinsLater(entity.reward->Amount());
 
   const PopupShowing showing = BeginShowing(token, missionsViewLoader);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/assets/item_loader.h"
+#include "core/panels/top_panel.h"
 #include "core/popups/popup_view_manager.h"
 #include "framework/numbers/number_formatter.h"
 #include "missions/missions_views.h"
-#include "platform/di/container.h"
 
 namespace missions {
 
@@ -38,13 +38,13 @@ class IMissionsSuccessViewManager : public virtual Object {
 class MissionsSuccessViewManager final : public ViewManagerPopupBase, public IMissionsSuccessViewManager {
  public:
   MissionsSuccessViewManager(Ref<IMissionsViewLoader> missionsViewLoader, Ref<IEventBus> eventBus,
-                             Ref<Container> container);
+                             Ref<ITopPanelViewManager> topPanelViewManager);
 
   Task<> ShowSuccessPaymentPopup(MissionsSuccessViewEntity entity, CancellationToken token) override;
 
  private:
   Ref<IMissionsViewLoader> missionsViewLoader;
-  Ref<Container> container;
+  Ref<ITopPanelViewManager> topPanelViewManager;
 };
 
 /// The list of missions, and the collect. One controller may show the list again and again.

@@ -38,24 +38,25 @@ Task<> MinigamesService::TryToConfirmWithoutStoring() {
 }
 
 template <class T>
-const PuzzleGameEventDto* MinigamesService::EventOf(const ActionResult<T>& result, std::string_view path) {
-  if (!result) return nullptr;
-  if (result.userData && result.userData->gameEvents.Puzzle) return &*result.userData->gameEvents.Puzzle;
-  actions->LogFailure(path, "the reply has no puzzle event");
-  return nullptr;
+bool MinigamesService::IsPaid(const ActionResult<T>& result, std::string_view path) {
+  if (result && !result.userData) actions->LogFailure(path, "the reply has no user data");
+  return result && result.userData;
 }
+
+// The event may be over with the very reply that pays. Its coins are in the stored balance all the same.
 
 Task<std::optional<PuzzleRollDicePopupDto>> MinigamesService::TryToSpin() {
   const auto result = co_await actions->Post<PuzzleDiceActionData>(SPIN_ENDPOINT);
-  const PuzzleGameEventDto* event = EventOf(result, SPIN_ENDPOINT);
-  if (!event) co_return std::nullopt;
-  co_return PuzzleRollDicePopupDto{result->multiplier, result->bonusAmount, event->diceAvailable};
+  if (!IsPaid(result, SPIN_ENDPOINT)) co_return std::nullopt;
+  const auto& event = result.userData->gameEvents.Puzzle;
+  co_return PuzzleRollDicePopupDto{result->multiplier, result->bonusAmount, event ? event->diceAvailable : 0};
 }
 
 Task<std::optional<uint64_t>> MinigamesService::TryToCollect() {
+  const PuzzleGameEventDto before = GetUserState().value_or(PuzzleGameEventDto{});
   const auto result = co_await actions->Post(COLLECT_EVENT_ENDPOINT);
-  const PuzzleGameEventDto* event = EventOf(result, COLLECT_EVENT_ENDPOINT);
-  co_return event ? std::optional(event->eventBonusAmount) : std::nullopt;
+  if (!IsPaid(result, COLLECT_EVENT_ENDPOINT)) co_return std::nullopt;
+  co_return result.userData->gameEvents.Puzzle.value_or(before).eventBonusAmount;
 }
 
 }  // namespace puzzle

@@ -56,9 +56,9 @@ class MinigamesService final : public IMinigamesService {
   Task<std::optional<uint64_t>> TryToCollect() override;
 
  private:
-  /// Null after a failure, which a reply without the event is too.
+  /// False after a failure, which a reply without user data is too.
   template <class T>
-  const PuzzleGameEventDto* EventOf(const ActionResult<T>& result, std::string_view path);
+  bool IsPaid(const ActionResult<T>& result, std::string_view path);
 
   Ref<ISessionStorage<AppInfoDto>> appInfoStorage;
   Ref<ISessionStorage<UserDataDto>> userDataStorage;

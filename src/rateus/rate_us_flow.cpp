@@ -1,6 +1,5 @@
 #include "rateus/rate_us_flow.h"
 
-#include "core/panels/top_panel.h"
 #include "platform/net/url.h"
 
 namespace rateus {
@@ -11,7 +10,7 @@ RateUsViewManager::RateUsViewManager(Ref<IRateUsManager> manager,
                                      std::vector<Ref<IStepRateUsPopupViewManager>> rateUsStepsViewManagers,
                                      Ref<ISupportWorker> supportWorker, Ref<IUrlOpener> urlOpener,
                                      Ref<IOverlayLockUIPopupViewManager> locker, Ref<IAppDebugProvider> debug,
-                                     Ref<Container> container)
+                                     Ref<ITopPanelViewManager> topPanelViewManager)
     : manager(std::move(manager)),
       startRateUsPopupViewManager(std::move(startRateUsPopupViewManager)),
       finishRateUsPopupViewManager(std::move(finishRateUsPopupViewManager)),
@@ -20,7 +19,7 @@ RateUsViewManager::RateUsViewManager(Ref<IRateUsManager> manager,
       urlOpener(std::move(urlOpener)),
       locker(std::move(locker)),
       debug(std::move(debug)),
-      container(std::move(container)) {}
+      topPanelViewManager(std::move(topPanelViewManager)) {}
 
 Task<> RateUsViewManager::ShowPopup(CancellationToken token) {
   if (const auto other = latestRun.lock(); other && !other->IsCancelled()) co_return;
@@ -65,10 +64,7 @@ void RateUsViewManager::OpenStorePage(const std::string& url) {
 
 Task<> RateUsViewManager::CollectBonus(CancellationToken token) {
   ScopeExit payment;
-  // A controller of the top panel sticks to the first panel that it finds, so every bonus needs a new one.
-  const PaidHandler holdBack = [&](uint64_t coins) {
-    payment = container->Resolve<ITopPanelViewManager>()->AddCoinsLater(coins);
-  };
+  const PaidHandler holdBack = [&](uint64_t coins) { payment = topPanelViewManager->AddCoinsLater(coins); };
   const RateUsCollectData bonus = co_await manager->TryToCollect(holdBack);
   if (!bonus.success || token.IsCancelled()) co_return;
   co_await finishRateUsPopupViewManager->ShowPopup(bonus.winAmount, token);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/overlays/input_locker.h"
+#include "core/panels/top_panel.h"
 #include "core/support/support_worker.h"
 #include "platform/device/device.h"
-#include "platform/di/container.h"
 #include "rateus/rate_us_popups.h"
 
 namespace rateus {
@@ -22,7 +22,8 @@ class RateUsViewManager final : public IRateUsViewManager {
                     Ref<IFinishRateUsPopupViewManager> finishRateUsPopupViewManager,
                     std::vector<Ref<IStepRateUsPopupViewManager>> rateUsStepsViewManagers,
                     Ref<ISupportWorker> supportWorker, Ref<IUrlOpener> urlOpener,
-                    Ref<IOverlayLockUIPopupViewManager> locker, Ref<IAppDebugProvider> debug, Ref<Container> container);
+                    Ref<IOverlayLockUIPopupViewManager> locker, Ref<IAppDebugProvider> debug,
+                    Ref<ITopPanelViewManager> topPanelViewManager);
 
   Task<> ShowPopup(CancellationToken token) override;
 
@@ -40,7 +41,7 @@ class RateUsViewManager final : public IRateUsViewManager {
   Ref<IUrlOpener> urlOpener;
   Ref<IOverlayLockUIPopupViewManager> locker;
   Ref<IAppDebugProvider> debug;
-  Ref<Container> container;
+  Ref<ITopPanelViewManager> topPanelViewManager;
   std::weak_ptr<const CancellationToken> latestRun;  // expires when that run ends
 };
 

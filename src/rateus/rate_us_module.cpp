@@ -1,6 +1,7 @@
 #include "rateus/rate_us_module.h"
 
 #include "contracts/rateus/messages.h"
+#include "core/scene/scene_token.h"
 #include "core/startup/startup_command.h"
 #include "framework/commands/command.h"
 #include "platform/scene/component_registry.h"
@@ -35,17 +36,15 @@ class RateUsModuleSignalsInstaller final : public SignalsInstaller {
   }
 
  private:
-  CancellationToken SceneToken() { return container->Resolve<ISceneHelper>()->RootObjectInstance()->DestroyToken(); }
-
   Task<> ShowPopup() {
-    const CancellationToken token = SceneToken();
+    const CancellationToken token = CurrentSceneToken(*container);
     co_await container->Resolve<IRateUsTopPanelButtonViewManager>()->UpdateState();
     co_await container->Resolve<IRateUsViewManager>()->ShowPopup(token);
   }
 
   Task<GetRateUsTopPanelButtonResponse> GetButton() {
     const auto viewManager = container->Resolve<IRateUsTopPanelButtonViewManager>();
-    co_return {.InstantiatedObject = co_await viewManager->GetButton(SceneToken())};
+    co_return {.InstantiatedObject = co_await viewManager->GetButton(CurrentSceneToken(*container))};
   }
 };
 

@@ -1,4 +1,5 @@
 #include "contracts/puzzle/messages.h"
+#include "core/backend/services.h"
 #include "core/records/app_info.h"
 #include "core/records/external_content.h"
 #include "core/storage/session_storage.h"
@@ -187,6 +188,29 @@ TEST_F(PuzzleJourney, TheBoardShowsItsOwnPlacesAndAPrizeThatCannotBeShownIsPaid)
   UnlistPicture("puzzle_main_popup_title");
   Tap("PuzzleLobbyButton");
   Tap("DenkaroTile");
+}
+
+TEST_F(PuzzleJourney, CoinsAreShownWhenTheEventGoesWithTheReplyThatPaysThem) {
+  LogIn(R"({"unconfirmed": 0, "pieces": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})");
+  const auto dropEventFrom = [this](std::string_view path) {
+    Backend(Format(R"({{"rewrite": {{"path": "{0}", "remove": ["data.userData.gameEvents"]}}}})", path));
+  };
+
+  dropEventFrom(kRollPath);
+  GiveDice(2);
+  Press(kDice, "Roll");
+  Press(kDiceWin);
+  WaitGone(kDice);
+  WaitForBalance();
+  EXPECT_EQ(Requests(kRollPath).size(), 1u);
+
+  Await(Resolve<IBackendUserDataManager>()->GetUserData());
+  dropEventFrom(kCollectPath);
+  Tap("PuzzleLobbyButton");
+  Press(kBoard, "Claim");
+  WaitForText("PuzzleCompletePopup/Frame/Amount", "2,500,000");
+  Press(kPrize);
+  WaitForBalance();
 }
 
 TEST_F(PuzzleJourney, TheGateNeedsEveryPictureAndAnOpenWindow) {

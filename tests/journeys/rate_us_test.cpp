@@ -115,8 +115,29 @@ TEST_F(RateUs, ARefusalPaysNothingAndAFailedRefreshKeepsTheBonusAndTheSpinUrls) 
   EXPECT_FALSE(Spin("loss").IsNull());
 }
 
+TEST_F(RateUs, AFailedCollectPaysNothingAndCanBeTriedAgain) {
+  Backend(R"({"fail": {"path": "collect-rate-us-bonus", "status": 500}})");
+  ExpectError("Exception on request games-slots/user/collect-rate-us-bonus with error ");
+  StartFromButton();
+  const uint64_t before = ShownCoins();
+  Rate({5, 5, 5, 5});
+  WaitForRequest(kCollectPath);
+  Step(2s);
+  EXPECT_FALSE(IsVisible(kFinish));
+  EXPECT_EQ(ShownCoins(), before);
+
+  // The flow is the same object in every scene, and must pay this one's panel.
+  OpenSlot("Denkaro");
+  Tap(kButton);
+  Rate({5, 5, 5, 5});
+  Press(kFinish, "Ok");
+  WaitForBalance();
+  EXPECT_GT(ShownCoins(), before);
+}
+
 TEST_F(RateUs, AStorePageThatIsNoWebPageStaysShutAndALaterPanelIsNotPaidTwice) {
-  Backend(R"({"rewrite": {"path": "games-slots/slot/get-app-info", "set": {"data.actionData.rateUsDto.storeUrl": "mailto:a@example.com"}}})");
+  Backend(
+      R"({"rewrite": {"path": "games-slots/slot/get-app-info", "set": {"data.actionData.rateUsDto.storeUrl": "mailto:a@example.com"}}})");
   ExpectError("The store page is not opened");
   StartFromButton();
   Rate({5, 5, 5, 5});

@@ -115,8 +115,8 @@ Task<std::optional<PiecesPopupEntity>> PuzzleNewPiecesPopupViewManager::GetNewPu
   const PuzzleGameEventDto before = service->RequireUserState();
   co_await service->TryToConfirm();
   // A complete picture changes what the backend sells.
-  if (const auto after = service->GetUserState(); after && after->eventCompleted)
-    co_await appInfoManager->RefreshAppInfo();
+  const auto after = service->GetUserState();
+  if (after && after->eventCompleted) co_await appInfoManager->RefreshAppInfo();
 
   const uint64_t piecesCount = before.unconfirmedPuzzles;
   const char* info = piecesCount == 1 ? TextKeys::NewPiecesPopupInfoSingle : TextKeys::NewPiecesPopupInfoMultiple;

@@ -151,7 +151,7 @@ Task<bool> PuzzleDicePopupViewManager::Roll(CancellationToken token) {
   view->StopRollAnimation({face, RollProgressText()});
   co_await stopped.GetTask().Until(token);
   view->OnStoppedRollAnimation.Unsubscribe(listening);
-  co_return roll&& diceLeft != 0;
+  co_return roll.has_value() && diceLeft != 0;
 }
 
 Task<Ref<Sprite>> PuzzleDicePopupViewManager::LoadWinElement(uint64_t face, CancellationToken token) {
