@@ -4,6 +4,9 @@
 #include "bonusgames/pick/pick_multiplier_game.h"
 #include "bonusgames/wheel/wheel_manager.h"
 #include "inapp/service.h"
+#include "missions/missions_manager.h"
+#include "puzzle/service.h"
+#include "rateus/rate_us_manager.h"
 #include "slot/model/slot_manager.h"
 #include "slot/model/slot_service.h"
 #include "tools/fuzz/idle_game.h"
@@ -60,8 +63,9 @@ Reader ReplyReader() {
     if (!action.userData) TryToRead<BackendTokenResponse>(Json::Parse(sample.bytes));
     TryToReadEach<AppInfoDto, ExternalContentDto, bonuses::CoinsActionDataDto, bonuses::DailyBonusActionDataDto,
                   bonuses::HourlyBonusActionDataDto, bonusgames::PickMultiplierBonusGameItemDto,
-                  bonusgames::GetBonusGameStateDto, bonusgames::SelectItemBonusGameDto,
-                  wheels::WheelOfFortuneConfigActionDataDto, wheels::WheelOFFortuneCollectActionDataDto>(*action);
+                  bonusgames::GetBonusGameStateDto, bonusgames::SelectItemBonusGameDto, missions::MissionsActionDataDto,
+                  puzzle::PuzzleDiceActionData, rateus::RateUsActionDataDto, wheels::WheelOfFortuneConfigActionDataDto,
+                  wheels::WheelOFFortuneCollectActionDataDto>(*action);
   };
 }
 
