@@ -11,28 +11,25 @@
 namespace puzzle {
 namespace {
 
-/// Lends the event's backgrounds to the screens.
-class ExternalAssetsViewManager final : public virtual Object {
+/// Lends the event's backgrounds to the screens, which own them from then on.
+class ExternalAssetsViewManager final : public PuzzleLoaderBase {
  public:
-  ExternalAssetsViewManager(Ref<PuzzleLoader> loader, Ref<IAppDebugProvider> appDebugProvider)
-      : loader(std::move(loader)), appDebugProvider(std::move(appDebugProvider)) {}
+  using PuzzleLoaderBase::PuzzleLoaderBase;
+
+  void Inject(Ref<IAppDebugProvider> debug) { appDebugProvider = std::move(debug); }
 
   /// None for another place, and after a failure, which is logged.
   Task<Ref<Sprite>> GetSprite(std::string place) {
-    Ref<Sprite> sprite;
-    SpriteSlots slots;
-    if (place == Places::kShop) slots.push_back({AssetKeys::PuzzleShopBackground, &sprite});
-    if (place == Places::kLobby) slots.push_back({AssetKeys::LobbyBackground, &sprite});
     try {
-      co_await loader->LoadSprites(slots, {});
+      if (place == Places::kShop) co_return co_await LoadListedSprite(AssetKeys::PuzzleShopBackground, {});
+      if (place == Places::kLobby) co_return co_await LoadListedSprite(AssetKeys::LobbyBackground, {});
     } catch (const std::exception& error) {
       appDebugProvider->LogError(error.what());
     }
-    co_return sprite;
+    co_return nullptr;
   }
 
  private:
-  Ref<PuzzleLoader> loader;
   Ref<IAppDebugProvider> appDebugProvider;
 };
 
@@ -40,7 +37,30 @@ class ExternalAssetsViewManager final : public virtual Object {
 class PuzzleInstaller final : public Installer {
  public:
   void InstallBindings() override {
-    container->Bind<PuzzleLoader>();
+    container->Bind<IPuzzleCompletePopupService, PuzzleCompletePopupService>();
+    container->Bind<IPuzzleCompletePopupManager, PuzzleCompletePopupManager>();
+    container->Bind<IPuzzleCompletePopupLoader, PuzzleCompletePopupLoader>();
+    container->Bind<IPuzzleMainPopupService, PuzzleMainPopupService>();
+    container->Bind<IPuzzleMainPopupManager, PuzzleMainPopupManager>();
+    container->Bind<IPuzzleMainPopupLoader, PuzzleMainPopupLoader>();
+    container->Bind<IPuzzleDicePopupService, PuzzleDicePopupService>();
+    container->Bind<IPuzzleDicePopupManager, PuzzleDicePopupManager>();
+    container->Bind<IPuzzleDicePopupLoader, PuzzleDicePopupLoader>();
+    container->Bind<IPuzzleDiceWinPopupManager, PuzzleDiceWinPopupManager>();
+    container->Bind<IPuzzleDiceWinPopupLoader, PuzzleDiceWinPopupLoader>();
+    container->Bind<IPuzzlePromoPopupLoader, PuzzlePromoPopupLoader>();
+    container->Bind<IPuzzleWelcomePopupService, PuzzleWelcomePopupService>();
+    container->Bind<IPuzzleWelcomePopupManager, PuzzleWelcomePopupManager>();
+    container->Bind<IPuzzleWelcomePopupLoader, PuzzleWelcomePopupLoader>();
+    container->Bind<IPuzzleNewPiecesPopupService, PuzzleNewPiecesPopupService>();
+    container->Bind<IPuzzleNewPiecesPopupManager, PuzzleNewPiecesPopupManager>();
+    container->Bind<IPuzzleNewPiecesPopupLoader, PuzzleNewPiecesPopupLoader>();
+    container->Bind<IPuzzleButtonLoader, PuzzleButtonLoader>();
+    container->Bind<IMinigameBannerLoader, MinigameBannerLoader>();
+    container->Bind<IPuzzleRewardManager, PuzzleRewardManager>();
+    container->Bind<IPuzzleRewardLoader, PuzzleRewardLoader>();
+    container->Bind<IMinigamesWidgetManager, PuzzleWidgetManager>();
+    container->Bind<IMinigamesWidgetLoader, PuzzleWidgetLoader>();
     container->Bind<IMinigamesService, MinigamesService>();
     container->Bind<IPuzzleMainPopupViewManager, PuzzleMainPopupViewManager>();
     container->Bind<IPuzzleWelcomePopupViewManager, PuzzleWelcomePopupViewManager>();

@@ -5,19 +5,21 @@
 
 namespace puzzle {
 
-PuzzleLoader::PuzzleLoader(Ref<IAssetsProvider> assetsProvider, Ref<IAssetsProviderExternal> assetsProviderExternal,
-                           Ref<ISceneObjectHelper> sceneObjectHelper,
-                           Ref<ISessionStorage<ExternalContentDto>> externalStorage,
-                           Ref<INumberFormatter> numberFormatter)
+PuzzleLoaderBase::PuzzleLoaderBase(Ref<IAssetsProvider> assetsProvider,
+                                   Ref<IAssetsProviderExternal> assetsProviderExternal,
+                                   Ref<ISceneObjectHelper> sceneObjectHelper,
+                                   Ref<ISessionStorage<ExternalContentDto>> externalStorage)
     : SpriteLoaderBase(std::move(assetsProvider), std::move(assetsProviderExternal), std::move(sceneObjectHelper)),
-      externalStorage(std::move(externalStorage)),
-      numberFormatter(std::move(numberFormatter)) {}
+      externalStorage(std::move(externalStorage)) {}
 
-Task<Ref<Template>> PuzzleLoader::LoadTemplate(std::string key, CancellationToken token) {
-  return LoadAsset<Template>(std::move(key), std::move(token));
+Task<Ref<Sprite>> PuzzleLoaderBase::LoadListedSprite(std::string key, CancellationToken token) {
+  Ref<Sprite> sprite;
+  const SpriteSlots slots{{key, &sprite}};
+  co_await LoadSprites(slots, token);
+  co_return sprite;
 }
 
-Task<> PuzzleLoader::LoadSprites(SpriteSlots slots, CancellationToken token) {
+Task<> PuzzleLoaderBase::LoadSprites(SpriteSlots slots, CancellationToken token) {
   for (const SpriteSlot& slot : slots) {
     if (!HasSprite(slot.key)) throw AssetError("The backend lists no external asset \"" + slot.key + "\"");
   }
@@ -28,15 +30,20 @@ Task<> PuzzleLoader::LoadSprites(SpriteSlots slots, CancellationToken token) {
   for (size_t i = 0; i < slots.size(); ++i) *slots[i].sprite = sprites[i];
 }
 
-bool PuzzleLoader::HasSprite(std::string_view key) const {
+bool PuzzleLoaderBase::HasSprite(std::string_view key) const {
   return externalStorage->DataOrEmpty()->FindAsset(key) != nullptr;
 }
 
-std::string PuzzleLoader::Text(std::string_view key) const {
+void PuzzleManagerBase::Inject(Ref<ISessionStorage<ExternalContentDto>> storage, Ref<INumberFormatter> formatter) {
+  externalStorage = std::move(storage);
+  numberFormatter = std::move(formatter);
+}
+
+std::string PuzzleManagerBase::Text(std::string_view key) const {
   return externalStorage->DataOrEmpty()->GetText(key);
 }
 
-std::string PuzzleLoader::CoinsText(std::string_view key, uint64_t coins) const {
+std::string PuzzleManagerBase::CoinsText(std::string_view key, uint64_t coins) const {
   return Format(Text(key), CoinsText(coins));
 }
 

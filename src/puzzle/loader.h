@@ -14,31 +14,34 @@ struct SpriteSlot {
 };
 using SpriteSlots = std::vector<SpriteSlot>;
 
-/// Loads all that the puzzle shows: templates from its bundle, pictures and texts from the backend. Each controller has
-/// one of its own.
-class PuzzleLoader final : public SpriteLoaderBase {
+/// The base of the puzzle's loaders: templates come from its bundle, pictures from the backend.
+class PuzzleLoaderBase : public SpriteLoaderBase {
  public:
-  PuzzleLoader(Ref<IAssetsProvider> assetsProvider, Ref<IAssetsProviderExternal> assetsProviderExternal,
-               Ref<ISceneObjectHelper> sceneObjectHelper, Ref<ISessionStorage<ExternalContentDto>> externalStorage,
-               Ref<INumberFormatter> numberFormatter);
+  PuzzleLoaderBase(Ref<IAssetsProvider> assetsProvider, Ref<IAssetsProviderExternal> assetsProviderExternal,
+                   Ref<ISceneObjectHelper> sceneObjectHelper, Ref<ISessionStorage<ExternalContentDto>> externalStorage);
 
-  /// Null if the token is cancelled.
-  Task<Ref<Template>> LoadTemplate(std::string key, CancellationToken token);
-  /// Loads them side by side. Fails if the backend does not list one. The slots must outlive the task.
+ protected:
+  /// Fails if the backend does not list it.
+  Task<Ref<Sprite>> LoadListedSprite(std::string key, CancellationToken token);
+  /// Several, side by side. The slots must outlive the task.
   Task<> LoadSprites(SpriteSlots slots, CancellationToken token);
   bool HasSprite(std::string_view key) const;
 
+ private:
+  Ref<ISessionStorage<ExternalContentDto>> externalStorage;
+};
+
+/// The base of the managers, which put a service's numbers into the backend's texts.
+class PuzzleManagerBase : public virtual Object {
+ public:
+  void Inject(Ref<ISessionStorage<ExternalContentDto>> storage, Ref<INumberFormatter> formatter);
+
+ protected:
   /// Empty if the backend lists none.
   std::string Text(std::string_view key) const;
   std::string CoinsText(uint64_t coins) const { return numberFormatter->Format(coins); }
   /// That text, with the coins in place of its "{0}".
   std::string CoinsText(std::string_view key, uint64_t coins) const;
-
-  /// Under the scene's root. Call it once the pictures are there, so that a failed load leaves nothing behind.
-  template <class View>
-  Handle<View> Create(const Ref<Template>& source) {
-    return sceneObjectHelper->InstantiateObjectWithComponentInScene<View>(source);
-  }
 
  private:
   Ref<ISessionStorage<ExternalContentDto>> externalStorage;

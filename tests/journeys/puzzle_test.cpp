@@ -168,6 +168,7 @@ TEST_F(PuzzleJourney, TheBoardShowsItsOwnPlacesAndAPrizeThatCannotBeShownIsPaid)
   Wait("Board/Highlight14");
   EXPECT_TRUE(IsVisible("Board/Piece0"));
   EXPECT_FALSE(IsVisible("Board/Highlight0") || IsVisible("Board/Piece1") || IsVisible("Frame/Claim"));
+  EXPECT_FALSE(IsVisible("Frame/Offer"));  // none runs
   WaitForRequest(kConfirmPath);
   EXPECT_EQ(Resolve<ISessionStorage<UserDataDto>>()->Data()->gameEvents.Puzzle->unconfirmedPuzzles, 1u);
   Press(kBoard, "Buy");
@@ -188,6 +189,16 @@ TEST_F(PuzzleJourney, TheBoardShowsItsOwnPlacesAndAPrizeThatCannotBeShownIsPaid)
   UnlistPicture("puzzle_main_popup_title");
   Tap("PuzzleLobbyButton");
   Tap("DenkaroTile");
+}
+
+TEST_F(PuzzleJourney, TheBoardLeadsToTheSpecialOfferWhileOneRuns) {
+  LogIn();
+  Step(1s);
+  Backend(R"({"loud": ["specialOffers"], "player": {"specialOffers": {"logins": 2}}})");
+  Await(Resolve<IBackendAppInfoManager>()->RefreshAppInfo());
+  Tap("PuzzleLobbyButton");
+  Press(kBoard, "Offer");
+  Wait("@SpecialOfferPopupView");
 }
 
 TEST_F(PuzzleJourney, CoinsAreShownWhenTheEventGoesWithTheReplyThatPaysThem) {

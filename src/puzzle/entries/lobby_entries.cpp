@@ -17,20 +17,31 @@ void PuzzleBannerView::SetViewEntity(const PuzzleBannerViewEntity& entity) {
   if (entity.backgroundSprite) background->SetSprite(entity.backgroundSprite);
 }
 
-BoardEntryViewManager::BoardEntryViewManager(Ref<PuzzleLoader> viewLoader, Ref<IMinigamesService> service,
-                                             Ref<IPuzzleMainPopupViewManager> viewManager,
-                                             Ref<IAppDebugProvider> appDebugProvider)
-    : viewLoader(std::move(viewLoader)),
-      service(std::move(service)),
-      appDebugProvider(std::move(appDebugProvider)),
-      viewManager(std::move(viewManager)) {}
+Task<Ref<Template>> PuzzleButtonLoader::LoadButton(CancellationToken token) {
+  return LoadAsset<Template>("PuzzleModule/PuzzleLobbyButton", token);
+}
+
+Task<Ref<Sprite>> PuzzleButtonLoader::LoadIconSprite(CancellationToken token) {
+  return LoadListedSprite(AssetKeys::PuzzleButtonAssetKey, token);
+}
+
+Task<Ref<Sprite>> PuzzleButtonLoader::LoadTimerSprite(CancellationToken token) {
+  return LoadListedSprite(AssetKeys::PuzzleButtonTimerKey, token);
+}
+
+Task<Ref<Template>> MinigameBannerLoader::LoadMinigameBanner(CancellationToken token) {
+  return LoadAsset<Template>("PuzzleModule/PuzzleLobbyBanner", token);
+}
+
+Task<Ref<Sprite>> MinigameBannerLoader::LoadBannerSprite(CancellationToken token) {
+  return LoadListedSprite(AssetKeys::PuzzleBannerAssetKey, token);
+}
 
 Task<Handle<Node>> PuzzleButtonViewManager::GetButton(CancellationToken requestToken) {
   const CancellationToken token = BeginEntrance(requestToken, viewLoader);
-  const SpriteSlots slots{{AssetKeys::PuzzleButtonAssetKey, &entity.iconSprite},
-                          {AssetKeys::PuzzleButtonTimerKey, &entity.timerSprite}};
-  const auto [source, loaded] = co_await WhenAll(viewLoader->LoadTemplate("PuzzleModule/PuzzleLobbyButton", token),
-                                                 viewLoader->LoadSprites(slots, token));
+  const auto [source, icon, timer] = co_await WhenAll(viewLoader->LoadButton(token), viewLoader->LoadIconSprite(token),
+                                                      viewLoader->LoadTimerSprite(token));
+  entity = {.iconSprite = icon, .timerSprite = timer};
   view = CreateEntrance<PuzzlesButtonView>(source);
   if (!view) co_return nullptr;
   co_await RefreshButton();
@@ -47,13 +58,11 @@ Task<Handle<Node>> MinigameBannerViewManager::GetBanner(CancellationToken reques
   const CancellationToken token = BeginEntrance(requestToken, viewLoader);
   if (token.IsCancelled()) co_return nullptr;
   try {
-    PuzzleBannerViewEntity entity;
-    const SpriteSlots slots{{AssetKeys::PuzzleBannerAssetKey, &entity.backgroundSprite}};
-    const auto [source, loaded] = co_await WhenAll(viewLoader->LoadTemplate("PuzzleModule/PuzzleLobbyBanner", token),
-                                                   viewLoader->LoadSprites(slots, token));
+    const auto [source, sprite] =
+        co_await WhenAll(viewLoader->LoadMinigameBanner(token), viewLoader->LoadBannerSprite(token));
     const auto view = CreateEntrance<PuzzleBannerView>(source);
     if (!view) co_return nullptr;
-    view->SetViewEntity(entity);
+    view->SetViewEntity({.backgroundSprite = sprite});
     co_return &view->GetNode();
   } catch (const std::exception& error) {
     appDebugProvider->LogError(error.what());

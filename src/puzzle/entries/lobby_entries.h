@@ -47,6 +47,36 @@ class PuzzleBannerView final : public EntranceView {
   Handle<ui::Image> background;
 };
 
+class IPuzzleButtonLoader : public virtual ILoader {
+ public:
+  virtual Task<Ref<Template>> LoadButton(CancellationToken token) = 0;
+  virtual Task<Ref<Sprite>> LoadIconSprite(CancellationToken token) = 0;
+  virtual Task<Ref<Sprite>> LoadTimerSprite(CancellationToken token) = 0;
+};
+
+class PuzzleButtonLoader final : public IPuzzleButtonLoader, public PuzzleLoaderBase {
+ public:
+  using PuzzleLoaderBase::PuzzleLoaderBase;
+
+  Task<Ref<Template>> LoadButton(CancellationToken token) override;
+  Task<Ref<Sprite>> LoadIconSprite(CancellationToken token) override;
+  Task<Ref<Sprite>> LoadTimerSprite(CancellationToken token) override;
+};
+
+class IMinigameBannerLoader : public virtual ILoader {
+ public:
+  virtual Task<Ref<Template>> LoadMinigameBanner(CancellationToken token) = 0;
+  virtual Task<Ref<Sprite>> LoadBannerSprite(CancellationToken token) = 0;
+};
+
+class MinigameBannerLoader final : public IMinigameBannerLoader, public PuzzleLoaderBase {
+ public:
+  using PuzzleLoaderBase::PuzzleLoaderBase;
+
+  Task<Ref<Template>> LoadMinigameBanner(CancellationToken token) override;
+  Task<Ref<Sprite>> LoadBannerSprite(CancellationToken token) override;
+};
+
 class IMinigameButtonViewManager : public virtual Object {
  public:
   /// None if the token is cancelled.
@@ -62,13 +92,11 @@ class IMinigameBannerViewManager : public virtual Object {
 /// An entrance whose popup is the board.
 class BoardEntryViewManager : public EntranceViewManager {
  public:
-  BoardEntryViewManager(Ref<PuzzleLoader> viewLoader, Ref<IMinigamesService> service,
-                        Ref<IPuzzleMainPopupViewManager> viewManager, Ref<IAppDebugProvider> appDebugProvider);
-
- protected:
-  Ref<PuzzleLoader> viewLoader;
-  Ref<IMinigamesService> service;
-  Ref<IAppDebugProvider> appDebugProvider;
+  void Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects,
+              Ref<IPuzzleMainPopupViewManager> board) {
+    EntranceViewManager::Inject(std::move(inputLocker), std::move(objects));
+    viewManager = std::move(board);
+  }
 
  private:
   Task<> OpenPopup(CancellationToken token) override { return viewManager->ShowMainPopup(token); }
@@ -79,22 +107,30 @@ class BoardEntryViewManager : public EntranceViewManager {
 
 class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMinigameButtonViewManager {
  public:
-  using BoardEntryViewManager::BoardEntryViewManager;
+  PuzzleButtonViewManager(Ref<IPuzzleButtonLoader> viewLoader, Ref<IMinigamesService> service)
+      : viewLoader(std::move(viewLoader)), service(std::move(service)) {}
 
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
  private:
   Task<> RefreshButton() override;
 
+  Ref<IPuzzleButtonLoader> viewLoader;
+  Ref<IMinigamesService> service;
   Handle<PuzzlesButtonView> view;
   PuzzleButtonEntity entity;
 };
 
 class MinigameBannerViewManager final : public BoardEntryViewManager, public IMinigameBannerViewManager {
  public:
-  using BoardEntryViewManager::BoardEntryViewManager;
+  MinigameBannerViewManager(Ref<IMinigameBannerLoader> viewLoader, Ref<IAppDebugProvider> appDebugProvider)
+      : viewLoader(std::move(viewLoader)), appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<Handle<Node>> GetBanner(CancellationToken token) override;
+
+ private:
+  Ref<IMinigameBannerLoader> viewLoader;
+  Ref<IAppDebugProvider> appDebugProvider;
 };
 
 }  // namespace puzzle

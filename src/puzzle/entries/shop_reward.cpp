@@ -22,32 +22,46 @@ void PuzzleRewardView::SetRewardViewEntity(const PuzzleRewardViewEntity& entity)
   newPuzzlesText->SetText(entity.NewPuzzlesText);
 }
 
-PuzzleRewardViewManager::PuzzleRewardViewManager(Ref<PuzzleLoader> puzzleRewardLoader,
-                                                 Ref<IMinigamesService> miniGamesService,
-                                                 Ref<ISessionStorage<ExternalContentDto>> externalStorage,
-                                                 Ref<IAppDebugProvider> appDebugProvider)
-    : puzzleRewardLoader(std::move(puzzleRewardLoader)),
-      miniGamesService(std::move(miniGamesService)),
-      externalStorage(std::move(externalStorage)),
-      appDebugProvider(std::move(appDebugProvider)) {}
+PuzzleRewardDataEntity PuzzleRewardManager::GetDataEntity() const {
+  const auto event = miniGamesService->GetUserState();
+  if (!event || event->eventCompleted) return {};
+  const auto content = externalStorage->DataOrEmpty();
+  const ExternalTextDto* text = content->FindText(TextKeys::NewPuzzleTextKey);
+  if (!text) throw AssetError(Format("The backend lists no external text \"{0}\"", TextKeys::NewPuzzleTextKey));
+  return {.IsAvailable = true, .NewLabelText = *text};
+}
+
+Task<Ref<Template>> PuzzleRewardLoader::LoadShopIcon(CancellationToken token) {
+  return LoadAsset<Template>("PuzzleModule/PuzzleRewardIcon", token);
+}
+
+Task<Ref<Sprite>> PuzzleRewardLoader::LoadShopReward(CancellationToken token) {
+  return LoadListedSprite(AssetKeys::PuzzleShopRewardIcon, token);
+}
+
+Task<Ref<Sprite>> PuzzleRewardLoader::LoadShopNewLabelReward(CancellationToken token) {
+  if (!HasSprite(AssetKeys::PuzzleShopRewardNewLabelIcon)) co_return nullptr;
+  co_return co_await LoadListedSprite(AssetKeys::PuzzleShopRewardNewLabelIcon, token);
+}
 
 Task<Handle<Node>> PuzzleRewardViewManager::GetReward(Ref<IReward> reward, CancellationToken token) {
   const auto pieces = std::dynamic_pointer_cast<PuzzleReward>(reward);
-  const auto event = miniGamesService->GetUserState();
-  if (!pieces || !event || event->eventCompleted) co_return nullptr;
+  if (!pieces) co_return nullptr;
 
   ScopeExit release([loader = puzzleRewardLoader] { loader->Dispose(); });
   try {
-    PuzzleRewardViewEntity entity = CreateViewEntity(*pieces);
-    SpriteSlots slots{{AssetKeys::PuzzleShopRewardIcon, &entity.Sprite}};
-    if (puzzleRewardLoader->HasSprite(AssetKeys::PuzzleShopRewardNewLabelIcon)) {
-      slots.push_back({AssetKeys::PuzzleShopRewardNewLabelIcon, &entity.NewPuzzleLabelIconSprite});
-    }
-    const auto [source, loaded] =
-        co_await WhenAll(puzzleRewardLoader->LoadTemplate("PuzzleModule/PuzzleRewardIcon", token),
-                         puzzleRewardLoader->LoadSprites(slots, token));
+    const PuzzleRewardDataEntity data = puzzleRewardManager->GetDataEntity();
+    if (!data.IsAvailable) co_return nullptr;
+    const auto [source, icon, label] =
+        co_await WhenAll(puzzleRewardLoader->LoadShopIcon(token), puzzleRewardLoader->LoadShopReward(token),
+                         puzzleRewardLoader->LoadShopNewLabelReward(token));
     if (token.IsCancelled()) co_return nullptr;
-    const auto view = puzzleRewardLoader->Create<PuzzleRewardView>(source);
+    const PuzzleRewardViewEntity entity{.AmountText = std::to_string(pieces->Amount() + pieces->NewPuzzlesAmount()),
+                                        .NewPuzzlesText = Format(data.NewLabelText.text, pieces->NewPuzzlesAmount()),
+                                        .IsNewPuzzle = pieces->NewPuzzlesAmount() != 0,
+                                        .Sprite = icon,
+                                        .NewPuzzleLabelIconSprite = label};
+    const auto view = sceneObjectHelper->InstantiateObjectWithComponentInScene<PuzzleRewardView>(source);
     view->SetRewardViewEntity(entity);
     KeepUntil(view->DestroyToken(), std::move(release)).Detach();
     co_return &view->GetNode();
@@ -55,15 +69,6 @@ Task<Handle<Node>> PuzzleRewardViewManager::GetReward(Ref<IReward> reward, Cance
     appDebugProvider->LogError(error.what());
     co_return nullptr;
   }
-}
-
-PuzzleRewardViewEntity PuzzleRewardViewManager::CreateViewEntity(const PuzzleReward& reward) const {
-  const auto content = externalStorage->DataOrEmpty();
-  const ExternalTextDto* newLabelText = content->FindText(TextKeys::NewPuzzleTextKey);
-  if (!newLabelText) throw AssetError(Format("The backend lists no external text \"{0}\"", TextKeys::NewPuzzleTextKey));
-  return {.AmountText = std::to_string(reward.Amount() + reward.NewPuzzlesAmount()),
-          .NewPuzzlesText = Format(newLabelText->text, reward.NewPuzzlesAmount()),
-          .IsNewPuzzle = reward.NewPuzzlesAmount() != 0};
 }
 
 }  // namespace puzzle

@@ -37,6 +37,46 @@ class PuzzleRewardView final : public Component {
   Handle<ui::Text> newPuzzlesText;
 };
 
+struct PuzzleRewardDataEntity {
+  bool IsAvailable = false;
+  ExternalTextDto NewLabelText;
+};
+
+class IPuzzleRewardManager : public virtual Object {
+ public:
+  /// Throws if the backend does not list the label's text.
+  virtual PuzzleRewardDataEntity GetDataEntity() const = 0;
+};
+
+class PuzzleRewardManager final : public IPuzzleRewardManager {
+ public:
+  PuzzleRewardManager(Ref<IMinigamesService> miniGamesService, Ref<ISessionStorage<ExternalContentDto>> externalStorage)
+      : miniGamesService(std::move(miniGamesService)), externalStorage(std::move(externalStorage)) {}
+
+  PuzzleRewardDataEntity GetDataEntity() const override;
+
+ private:
+  Ref<IMinigamesService> miniGamesService;
+  Ref<ISessionStorage<ExternalContentDto>> externalStorage;
+};
+
+class IPuzzleRewardLoader : public virtual ILoader {
+ public:
+  virtual Task<Ref<Template>> LoadShopIcon(CancellationToken token) = 0;
+  virtual Task<Ref<Sprite>> LoadShopReward(CancellationToken token) = 0;
+  /// None if the backend does not list it.
+  virtual Task<Ref<Sprite>> LoadShopNewLabelReward(CancellationToken token) = 0;
+};
+
+class PuzzleRewardLoader final : public IPuzzleRewardLoader, public PuzzleLoaderBase {
+ public:
+  using PuzzleLoaderBase::PuzzleLoaderBase;
+
+  Task<Ref<Template>> LoadShopIcon(CancellationToken token) override;
+  Task<Ref<Sprite>> LoadShopReward(CancellationToken token) override;
+  Task<Ref<Sprite>> LoadShopNewLabelReward(CancellationToken token) override;
+};
+
 class IMinigameRewardViewManager : public virtual Object {
  public:
   /// None for another kind of prize, once the picture is complete, and after a failure, which is logged.
@@ -45,18 +85,19 @@ class IMinigameRewardViewManager : public virtual Object {
 
 class PuzzleRewardViewManager final : public IMinigameRewardViewManager {
  public:
-  PuzzleRewardViewManager(Ref<PuzzleLoader> puzzleRewardLoader, Ref<IMinigamesService> miniGamesService,
-                          Ref<ISessionStorage<ExternalContentDto>> externalStorage,
-                          Ref<IAppDebugProvider> appDebugProvider);
+  PuzzleRewardViewManager(Ref<IPuzzleRewardLoader> puzzleRewardLoader, Ref<IPuzzleRewardManager> puzzleRewardManager,
+                          Ref<ISceneObjectHelper> sceneObjectHelper, Ref<IAppDebugProvider> appDebugProvider)
+      : puzzleRewardLoader(std::move(puzzleRewardLoader)),
+        puzzleRewardManager(std::move(puzzleRewardManager)),
+        sceneObjectHelper(std::move(sceneObjectHelper)),
+        appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<Handle<Node>> GetReward(Ref<IReward> reward, CancellationToken token) override;
 
  private:
-  PuzzleRewardViewEntity CreateViewEntity(const PuzzleReward& reward) const;
-
-  Ref<PuzzleLoader> puzzleRewardLoader;
-  Ref<IMinigamesService> miniGamesService;
-  Ref<ISessionStorage<ExternalContentDto>> externalStorage;
+  Ref<IPuzzleRewardLoader> puzzleRewardLoader;
+  Ref<IPuzzleRewardManager> puzzleRewardManager;
+  Ref<ISceneObjectHelper> sceneObjectHelper;
   Ref<IAppDebugProvider> appDebugProvider;
 };
 

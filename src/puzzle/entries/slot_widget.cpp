@@ -4,20 +4,6 @@
 #include "puzzle/popups/announcements.h"
 
 namespace puzzle {
-namespace {
-
-SpriteSlots WidgetSprites(PuzzleWidgetViewEntity& entity) {
-  return {{AssetKeys::PuzzleWidgetBackground, &entity.BackgroundSprite},
-          {AssetKeys::PuzzleWidgetClaimButton, &entity.ClaimSprite},
-          {AssetKeys::PuzzleWidgetHideButton, &entity.HiddenSprite},
-          {AssetKeys::PuzzleWidgetShowButton, &entity.ShownSprite},
-          {AssetKeys::PuzzleWidgetProgress, &entity.ProgressSprite},
-          {AssetKeys::PuzzleWidgetPuzzle, &entity.PuzzleSprite},
-          {AssetKeys::PuzzleWidgetTimerBackground, &entity.TimerBackground},
-          {AssetKeys::PuzzleWidgetProgressForeground, &entity.ProgressSpriteForeground}};
-}
-
-}  // namespace
 
 void PuzzleWidgetView::SetViewEntity(const PuzzleWidgetViewEntity& entity) {
   timer->StartCounting(entity.ViewDataEntity.AvailableTo);
@@ -79,14 +65,43 @@ void PuzzleWidgetView::Slide(bool hides, Seconds duration) {
   if (duration == 0s) currentTween.Complete();
 }
 
-PuzzleWidgetViewManager::PuzzleWidgetViewManager(Ref<PuzzleLoader> widgetLoader, Ref<IMinigamesService> service,
-                                                 Ref<IPuzzleMainPopupViewManager> mainPopup,
-                                                 Ref<IPuzzleCompletePopupViewManager> completePopup,
-                                                 Ref<IOverlayLockUIPopupViewManager> inputLocker,
-                                                 Ref<IPopupEventsHelper> popupEventsHelper,
-                                                 Ref<IAppDebugProvider> appDebugProvider)
+MinigamesWidgetViewDataEntity PuzzleWidgetManager::GetViewDataEntity() const {
+  const auto config = service->GetFeatureConfig();
+  const auto event = service->GetUserState();
+  if (!config || !event) return {};
+  return {.IsWidgetAvailable = event->status != kFinished,
+          .CurrentAmount = static_cast<int>(event->puzzleCollection.size()),
+          .TotalAmount = config->puzzlesMaxAmount,
+          .AvailableTo = config->availableToTs,
+          .IsClaimAvailable = event->eventCompleted && event->status == kActive};
+}
+
+Task<Ref<Template>> PuzzleWidgetLoader::LoadWidget(CancellationToken token) {
+  return LoadAsset<Template>("PuzzleModule/puzzleWidget", token);
+}
+
+Task<PuzzleWidgetViewEntity> PuzzleWidgetLoader::LoadWidgetSprites(CancellationToken token) {
+  PuzzleWidgetViewEntity entity;
+  const SpriteSlots slots{{AssetKeys::PuzzleWidgetBackground, &entity.BackgroundSprite},
+                          {AssetKeys::PuzzleWidgetClaimButton, &entity.ClaimSprite},
+                          {AssetKeys::PuzzleWidgetHideButton, &entity.HiddenSprite},
+                          {AssetKeys::PuzzleWidgetShowButton, &entity.ShownSprite},
+                          {AssetKeys::PuzzleWidgetProgress, &entity.ProgressSprite},
+                          {AssetKeys::PuzzleWidgetPuzzle, &entity.PuzzleSprite},
+                          {AssetKeys::PuzzleWidgetTimerBackground, &entity.TimerBackground},
+                          {AssetKeys::PuzzleWidgetProgressForeground, &entity.ProgressSpriteForeground}};
+  co_await LoadSprites(slots, token);
+  co_return entity;
+}
+
+PuzzleWidgetViewManager::PuzzleWidgetViewManager(
+    Ref<IMinigamesWidgetLoader> widgetLoader, Ref<IMinigamesWidgetManager> manager,
+    Ref<ISceneObjectHelper> sceneObjectHelper, Ref<IPuzzleMainPopupViewManager> mainPopup,
+    Ref<IPuzzleCompletePopupViewManager> completePopup, Ref<IOverlayLockUIPopupViewManager> inputLocker,
+    Ref<IPopupEventsHelper> popupEventsHelper, Ref<IAppDebugProvider> appDebugProvider)
     : widgetLoader(std::move(widgetLoader)),
-      service(std::move(service)),
+      manager(std::move(manager)),
+      sceneObjectHelper(std::move(sceneObjectHelper)),
       puzzleMainPopupViewManager(std::move(mainPopup)),
       puzzleCompletePopupViewManager(std::move(completePopup)),
       overlayLockUIPopupViewManager(std::move(inputLocker)),
@@ -96,13 +111,13 @@ PuzzleWidgetViewManager::PuzzleWidgetViewManager(Ref<PuzzleLoader> widgetLoader,
 Task<Handle<IWidgetView>> PuzzleWidgetViewManager::GetWidget(CancellationToken requestToken) {
   AddToDisposables([this] { widgetLoader->Dispose(); });
   const CancellationToken token = RegisterToken({requestToken});
-  PuzzleWidgetViewEntity entity{.ViewDataEntity = GetViewDataEntity()};
-  if (token.IsCancelled() || !entity.ViewDataEntity.IsWidgetAvailable) co_return nullptr;
+  const MinigamesWidgetViewDataEntity data = manager->GetViewDataEntity();
+  if (token.IsCancelled() || !data.IsWidgetAvailable) co_return nullptr;
   try {
-    const auto [source, loaded] = co_await WhenAll(widgetLoader->LoadTemplate("PuzzleModule/puzzleWidget", token),
-                                                   widgetLoader->LoadSprites(WidgetSprites(entity), token));
+    auto [source, entity] = co_await WhenAll(widgetLoader->LoadWidget(token), widgetLoader->LoadWidgetSprites(token));
     if (token.IsCancelled()) co_return nullptr;
-    view = widgetLoader->Create<PuzzleWidgetView>(source);
+    view = sceneObjectHelper->InstantiateObjectWithComponentInScene<PuzzleWidgetView>(source);
+    entity.ViewDataEntity = data;
     view->SetViewEntity(entity);
   } catch (const std::exception& error) {
     appDebugProvider->LogError(error.what());
@@ -112,17 +127,6 @@ Task<Handle<IWidgetView>> PuzzleWidgetViewManager::GetWidget(CancellationToken r
   popupEventsHelper->OnHidePopup.Subscribe(this, &PuzzleWidgetViewManager::PopupEventsHelperOnOnHide);
   popupEventsHelper->RegisterToken(token, this);
   co_return view;
-}
-
-MinigamesWidgetViewDataEntity PuzzleWidgetViewManager::GetViewDataEntity() const {
-  const auto config = service->GetFeatureConfig();
-  const auto event = service->GetUserState();
-  if (!config || !event) return {};
-  return {.IsWidgetAvailable = event->status != kFinished,
-          .CurrentAmount = static_cast<int>(event->puzzleCollection.size()),
-          .TotalAmount = config->puzzlesMaxAmount,
-          .AvailableTo = config->availableToTs,
-          .IsClaimAvailable = event->eventCompleted && event->status == kActive};
 }
 
 Task<> PuzzleWidgetViewManager::OnWidgetClickHandler(bool isClaim) {
@@ -136,9 +140,9 @@ void PuzzleWidgetViewManager::PopupEventsHelperOnOnHide(const Handle<PopupViewBa
   const std::string& name = popup->GetNode().GetName();
   if (name == "PuzzleNewPiecesPopup(Clone)") {
     const auto newPieces = popup.As<PuzzleNewPiecesPopupView>();
-    const auto data = GetViewDataEntity();
+    const auto data = manager->GetViewDataEntity();
     if (newPieces && newPieces->GoBackToGame() && data.IsWidgetAvailable) view->AnimateNewPiece(data);
-  } else if (name == "PuzzleCompletePopup(Clone)" && !GetViewDataEntity().IsWidgetAvailable) {
+  } else if (name == "PuzzleCompletePopup(Clone)" && !manager->GetViewDataEntity().IsWidgetAvailable) {
     view->GetNode().SetActive(false);
   }
 }

@@ -96,6 +96,36 @@ class PuzzleWidgetView final : public Component, public IWidgetView {
   bool isClaimAvailable = false;
 };
 
+class IMinigamesWidgetManager : public virtual Object {
+ public:
+  virtual MinigamesWidgetViewDataEntity GetViewDataEntity() const = 0;
+};
+
+class PuzzleWidgetManager final : public IMinigamesWidgetManager {
+ public:
+  explicit PuzzleWidgetManager(Ref<IMinigamesService> service) : service(std::move(service)) {}
+
+  MinigamesWidgetViewDataEntity GetViewDataEntity() const override;
+
+ private:
+  Ref<IMinigamesService> service;
+};
+
+class IMinigamesWidgetLoader : public virtual ILoader {
+ public:
+  virtual Task<Ref<Template>> LoadWidget(CancellationToken token) = 0;
+  /// An entity with its eight pictures, and no data yet.
+  virtual Task<PuzzleWidgetViewEntity> LoadWidgetSprites(CancellationToken token) = 0;
+};
+
+class PuzzleWidgetLoader final : public IMinigamesWidgetLoader, public PuzzleLoaderBase {
+ public:
+  using PuzzleLoaderBase::PuzzleLoaderBase;
+
+  Task<Ref<Template>> LoadWidget(CancellationToken token) override;
+  Task<PuzzleWidgetViewEntity> LoadWidgetSprites(CancellationToken token) override;
+};
+
 class IMinigamesWidgetViewManager : public virtual Object {
  public:
   /// None once the prize is claimed, and after a failure, which is logged.
@@ -105,8 +135,8 @@ class IMinigamesWidgetViewManager : public virtual Object {
 /// The widget changes only when the new-pieces popup or the complete popup closes.
 class PuzzleWidgetViewManager final : public ViewManagerBase, public IMinigamesWidgetViewManager {
  public:
-  PuzzleWidgetViewManager(Ref<PuzzleLoader> widgetLoader, Ref<IMinigamesService> service,
-                          Ref<IPuzzleMainPopupViewManager> mainPopup,
+  PuzzleWidgetViewManager(Ref<IMinigamesWidgetLoader> widgetLoader, Ref<IMinigamesWidgetManager> manager,
+                          Ref<ISceneObjectHelper> sceneObjectHelper, Ref<IPuzzleMainPopupViewManager> mainPopup,
                           Ref<IPuzzleCompletePopupViewManager> completePopup,
                           Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<IPopupEventsHelper> popupEventsHelper,
                           Ref<IAppDebugProvider> appDebugProvider);
@@ -114,12 +144,12 @@ class PuzzleWidgetViewManager final : public ViewManagerBase, public IMinigamesW
   Task<Handle<IWidgetView>> GetWidget(CancellationToken token) override;
 
  private:
-  MinigamesWidgetViewDataEntity GetViewDataEntity() const;
   Task<> OnWidgetClickHandler(bool isClaim);
   void PopupEventsHelperOnOnHide(const Handle<PopupViewBase>& popup);
 
-  Ref<PuzzleLoader> widgetLoader;
-  Ref<IMinigamesService> service;
+  Ref<IMinigamesWidgetLoader> widgetLoader;
+  Ref<IMinigamesWidgetManager> manager;
+  Ref<ISceneObjectHelper> sceneObjectHelper;
   Ref<IPuzzleMainPopupViewManager> puzzleMainPopupViewManager;
   Ref<IPuzzleCompletePopupViewManager> puzzleCompletePopupViewManager;
   Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;

@@ -1,34 +1,10 @@
 #include "puzzle/popups/announcements.h"
 
-#include "platform/text/format.h"
-
 namespace puzzle {
 namespace {
 
-SpriteSlots PromoPopupSprites(PuzzlePromoPopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::PromoPopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::PromoPopupCloseButton, &sprites.CloseButtonSprite},
-          {AssetKeys::PromoPopupToThePuzzleButton, &sprites.ToThePuzzleButtonSprite}};
-}
-
-SpriteSlots WelcomePopupSprites(PiecesPopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::WelcomePopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::WelcomePopupBackButton, &sprites.BackToGameButtonSprite},
-          {AssetKeys::WelcomePopupToThePuzzleButton, &sprites.ToThePuzzleButtonSprite},
-          {AssetKeys::WelcomePopupTitle, &sprites.TitleSprite},
-          {AssetKeys::WelcomePopupPuzzlePiece, &sprites.PuzzlePieceSprite}};
-}
-
-SpriteSlots NewPiecesPopupSprites(PiecesPopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::NewPiecePopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::NewPiecePopupBackButton, &sprites.BackToGameButtonSprite},
-          {AssetKeys::NewPiecePopupToThePuzzleButton, &sprites.ToThePuzzleButtonSprite},
-          {AssetKeys::NewPiecePopupTitle, &sprites.TitleSprite},
-          {AssetKeys::NewPiecePopupPuzzlePiece, &sprites.PuzzlePieceSprite}};
-}
-
-Task<std::optional<PuzzlePromoPopupEntity>> GetPromoPopupData() {
-  co_return PuzzlePromoPopupEntity{};
+Task<PuzzlePromoPopupData> GetPromoPopupData() {
+  co_return {};
 }
 
 }  // namespace
@@ -75,8 +51,9 @@ void AnnouncementViewManager::LeadToBoard(Event<>& click, Handle<PopupViewBase> 
 
 Task<> PuzzlePromoPopupViewManager::ShowPromoPopup(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
-  const auto view = co_await LoadAndOpen<PuzzlePromoPopupView, OpenPopupForceRequest>(
-      &showing, "PuzzleModule/PuzzlePromoPopup", GetPromoPopupData(), PromoPopupSprites);
+  const auto view = co_await LoadAndOpen<PuzzlePromoPopupView, OpenPopupForceRequest, PuzzlePromoPopupEntity>(
+      &showing, loader->LoadPromoPopupAsset(showing.Token()), GetPromoPopupData(),
+      [this](CancellationToken loading) { return loader->LoadPromoPopupSprites(loading); });
   if (!view) co_return;
   LeadToBoard(view->OnToThePuzzleButtonClick, view);
   co_await showing.Closed();
@@ -84,48 +61,22 @@ Task<> PuzzlePromoPopupViewManager::ShowPromoPopup(CancellationToken token) {
 
 Task<> PuzzleWelcomePopupViewManager::ShowWelcomePopup(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
-  const auto view = co_await LoadAndOpen<PuzzleWelcomePopupView, OpenPopupQueueRequest>(
-      &showing, "PuzzleModule/PuzzleWelcomePopup", GetWelcomePopupData(), WelcomePopupSprites);
+  const auto view = co_await LoadAndOpen<PuzzleWelcomePopupView, OpenPopupQueueRequest, PiecesPopupEntity>(
+      &showing, loader->LoadWelcomePopupAsset(showing.Token()), manager->GetWelcomePopupData(),
+      [this](CancellationToken loading) { return loader->LoadWelcomePopupSprites(loading); });
   if (!view) co_return;
   LeadToBoard(view->OnPuzzleMainPageButtonClick, view);
   co_await showing.Closed();
-}
-
-Task<std::optional<PiecesPopupEntity>> PuzzleWelcomePopupViewManager::GetWelcomePopupData() {
-  const PuzzleGameEventDto event = service->RequireUserState();
-  if (event.unconfirmedPuzzles != 0) co_await service->TryToConfirm();
-  co_return PiecesPopupEntity{
-      .winAmountText = loader->CoinsText(TextKeys::WelcomePopupWinAmount, event.eventBonusAmount),
-      .puzzleInfoText = loader->Text(TextKeys::WelcomePopupInfo),
-      .messageText = loader->Text(TextKeys::WelcomePopupMessage),
-      .backToGameButtonText = loader->Text(TextKeys::WelcomePopupBackToGameButton),
-      .toThePuzzleButtonText = loader->Text(TextKeys::WelcomePopupToThePuzzleButton)};
 }
 
 Task<> PuzzleNewPiecesPopupViewManager::ShowNewPiecesPopup(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
-  const auto view = co_await LoadAndOpen<PuzzleNewPiecesPopupView, OpenPopupForceRequest>(
-      &showing, "PuzzleModule/PuzzleNewPiecesPopup", GetNewPuzzlePiecesPopupData(), NewPiecesPopupSprites);
+  const auto view = co_await LoadAndOpen<PuzzleNewPiecesPopupView, OpenPopupForceRequest, PiecesPopupEntity>(
+      &showing, loader->LoadNewPiecesPopupAsset(showing.Token()), manager->GetNewPuzzlePiecesPopupData(),
+      [this](CancellationToken loading) { return loader->LoadNewPiecesPopupSprites(loading); });
   if (!view) co_return;
   LeadToBoard(view->OnPuzzleMainPageButtonClick, view);
   co_await showing.Closed();
-}
-
-Task<std::optional<PiecesPopupEntity>> PuzzleNewPiecesPopupViewManager::GetNewPuzzlePiecesPopupData() {
-  const PuzzleGameEventDto before = service->RequireUserState();
-  co_await service->TryToConfirm();
-  // A complete picture changes what the backend sells.
-  const auto after = service->GetUserState();
-  if (after && after->eventCompleted) co_await appInfoManager->RefreshAppInfo();
-
-  const uint64_t piecesCount = before.unconfirmedPuzzles;
-  const char* info = piecesCount == 1 ? TextKeys::NewPiecesPopupInfoSingle : TextKeys::NewPiecesPopupInfoMultiple;
-  co_return PiecesPopupEntity{
-      .winAmountText = loader->CoinsText(TextKeys::NewPiecesPopupWinAmount, before.eventBonusAmount),
-      .puzzleInfoText = piecesCount == 0 ? "" : Format(loader->Text(info), piecesCount),
-      .messageText = loader->Text(TextKeys::NewPiecesPopupMessage),
-      .backToGameButtonText = loader->Text(TextKeys::NewPiecesPopupBackToGameButton),
-      .toThePuzzleButtonText = loader->Text(TextKeys::NewPiecesPopupToThePuzzleButton)};
 }
 
 }  // namespace puzzle

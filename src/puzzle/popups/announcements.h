@@ -1,20 +1,11 @@
 #pragma once
 
+#include "puzzle/popups/announcement_data.h"
 #include "puzzle/popups/main_popup.h"
 
 // The three popups that tell of the event and lead on to its board: promo, welcome and new pieces.
 
 namespace puzzle {
-
-struct PuzzlePromoPopupEntity {
-  struct PopupSprites {
-    Ref<Sprite> PopupBackgroundSprite;
-    Ref<Sprite> CloseButtonSprite;
-    Ref<Sprite> ToThePuzzleButtonSprite;
-  };
-
-  PopupSprites sprites;
-};
 
 /// Advertises the event, in pictures alone.
 class PuzzlePromoPopupView final : public PopupViewBase {
@@ -37,23 +28,6 @@ class PuzzlePromoPopupView final : public PopupViewBase {
   Handle<ui::Image> backgroundImage;
   Handle<ui::Image> closeButtonImage;
   Handle<ui::Image> toThePuzzleButtonImage;
-};
-
-struct PiecesPopupEntity {
-  struct PopupSprites {
-    Ref<Sprite> PopupBackgroundSprite;
-    Ref<Sprite> ToThePuzzleButtonSprite;
-    Ref<Sprite> BackToGameButtonSprite;
-    Ref<Sprite> TitleSprite;
-    Ref<Sprite> PuzzlePieceSprite;
-  };
-
-  std::string winAmountText;
-  std::string puzzleInfoText;
-  std::string messageText;
-  std::string backToGameButtonText;
-  std::string toThePuzzleButtonText;
-  PopupSprites sprites;
 };
 
 /// Tells of pieces won, and of what the whole picture pays.
@@ -120,10 +94,11 @@ class IPuzzleNewPiecesPopupViewManager : public virtual Object {
 /// The controller of a popup with a button that leads to the board.
 class AnnouncementViewManager : public PuzzlePopupViewManager {
  public:
-  AnnouncementViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleMainPopupViewManager> mainPopupViewManager)
-      : PuzzlePopupViewManager(std::move(eventBus)), mainPopupViewManager(std::move(mainPopupViewManager)) {}
+  void Inject(Ref<IPuzzleMainPopupViewManager> board) { mainPopupViewManager = std::move(board); }
 
  protected:
+  using PuzzlePopupViewManager::PuzzlePopupViewManager;
+
   void LeadToBoard(Event<>& click, Handle<PopupViewBase> view);
 
  private:
@@ -132,34 +107,39 @@ class AnnouncementViewManager : public PuzzlePopupViewManager {
 
 class PuzzlePromoPopupViewManager final : public AnnouncementViewManager, public IPuzzlePromoPopupViewManager {
  public:
-  using AnnouncementViewManager::AnnouncementViewManager;
+  PuzzlePromoPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzlePromoPopupLoader> loader)
+      : AnnouncementViewManager(std::move(eventBus)), loader(std::move(loader)) {}
 
   Task<> ShowPromoPopup(CancellationToken token) override;
+
+ private:
+  Ref<IPuzzlePromoPopupLoader> loader;
 };
 
 class PuzzleWelcomePopupViewManager final : public AnnouncementViewManager, public IPuzzleWelcomePopupViewManager {
  public:
-  using AnnouncementViewManager::AnnouncementViewManager;
+  PuzzleWelcomePopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleWelcomePopupLoader> loader,
+                                Ref<IPuzzleWelcomePopupManager> manager)
+      : AnnouncementViewManager(std::move(eventBus)), loader(std::move(loader)), manager(std::move(manager)) {}
 
   Task<> ShowWelcomePopup(CancellationToken token) override;
 
  private:
-  Task<std::optional<PiecesPopupEntity>> GetWelcomePopupData();
+  Ref<IPuzzleWelcomePopupLoader> loader;
+  Ref<IPuzzleWelcomePopupManager> manager;
 };
 
 class PuzzleNewPiecesPopupViewManager final : public AnnouncementViewManager, public IPuzzleNewPiecesPopupViewManager {
  public:
-  PuzzleNewPiecesPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleMainPopupViewManager> mainPopupViewManager,
-                                  Ref<IBackendAppInfoManager> appInfoManager)
-      : AnnouncementViewManager(std::move(eventBus), std::move(mainPopupViewManager)),
-        appInfoManager(std::move(appInfoManager)) {}
+  PuzzleNewPiecesPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleNewPiecesPopupLoader> loader,
+                                  Ref<IPuzzleNewPiecesPopupManager> manager)
+      : AnnouncementViewManager(std::move(eventBus)), loader(std::move(loader)), manager(std::move(manager)) {}
 
   Task<> ShowNewPiecesPopup(CancellationToken token) override;
 
  private:
-  Task<std::optional<PiecesPopupEntity>> GetNewPuzzlePiecesPopupData();
-
-  Ref<IBackendAppInfoManager> appInfoManager;
+  Ref<IPuzzleNewPiecesPopupLoader> loader;
+  Ref<IPuzzleNewPiecesPopupManager> manager;
 };
 
 }  // namespace puzzle

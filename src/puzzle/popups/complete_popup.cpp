@@ -3,11 +3,6 @@
 namespace puzzle {
 namespace {
 
-SpriteSlots CompletePopupSprites(PuzzleCompletePopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::CompletePopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::CompletePopupCollectButton, &sprites.CollectButtonSprite}};
-}
-
 Task<> PayWhenClosed(Task<bool> closed, ScopeExit payment) {
   co_await closed;
   payment.Run();
@@ -27,18 +22,16 @@ Task<> PuzzleCompletePopupViewManager::ShowCompletePopup(CancellationToken token
   const PopupShowing showing = BeginShowing(token, loader);
   const auto payment = Make<ScopeExit>();
   const ScopeExit payUnlessShown([payment] { payment->Run(); });
-  const auto view = co_await LoadAndOpen<PuzzleCompletePopupView, OpenPopupForceRequest>(
-      &showing, "PuzzleModule/PuzzleCompletePopup", GetCompletePopupData(payment), CompletePopupSprites);
+  const auto view = co_await LoadAndOpen<PuzzleCompletePopupView, OpenPopupForceRequest, PuzzleCompletePopupEntity>(
+      &showing, loader->LoadCompletePopupAsset(showing.Token()), Collect(payment),
+      [this](CancellationToken loading) { return loader->LoadCompletePopupSprites(loading); });
   if (view) PayWhenClosed(showing.Closed(), std::move(*payment)).Detach();
 }
 
-Task<std::optional<PuzzleCompletePopupEntity>> PuzzleCompletePopupViewManager::GetCompletePopupData(
-    Ref<ScopeExit> payment) {
-  const auto winAmount = co_await service->TryToCollect();
-  if (!winAmount) co_return std::nullopt;
-  *payment = topPanelViewManager->AddCoinsLater(*winAmount);
-  co_return PuzzleCompletePopupEntity{.winAmountText = loader->CoinsText(*winAmount),
-                                      .buttonText = loader->Text(TextKeys::CompletePopupButtonTextKey)};
+Task<std::optional<PuzzleCompletePopupData>> PuzzleCompletePopupViewManager::Collect(Ref<ScopeExit> payment) {
+  const auto data = co_await manager->GetCompletePopupData();
+  if (data) *payment = topPanelViewManager->AddCoinsLater(data->winAmount);
+  co_return data;
 }
 
 }  // namespace puzzle

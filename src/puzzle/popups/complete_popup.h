@@ -1,20 +1,10 @@
 #pragma once
 
 #include "core/panels/top_panel.h"
+#include "puzzle/popups/complete_data.h"
 #include "puzzle/popups/puzzle_popup.h"
 
 namespace puzzle {
-
-struct PuzzleCompletePopupEntity {
-  struct PopupSprites {
-    Ref<Sprite> PopupBackgroundSprite;
-    Ref<Sprite> CollectButtonSprite;
-  };
-
-  std::string winAmountText;
-  std::string buttonText;
-  PopupSprites sprites;
-};
 
 /// Shows the event's prize.
 class PuzzleCompletePopupView final : public PopupViewBase {
@@ -44,15 +34,22 @@ class IPuzzleCompletePopupViewManager : public virtual Object {
 
 class PuzzleCompletePopupViewManager final : public PuzzlePopupViewManager, public IPuzzleCompletePopupViewManager {
  public:
-  PuzzleCompletePopupViewManager(Ref<IEventBus> eventBus, Ref<ITopPanelViewManager> topPanelViewManager)
-      : PuzzlePopupViewManager(std::move(eventBus)), topPanelViewManager(std::move(topPanelViewManager)) {}
+  PuzzleCompletePopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleCompletePopupLoader> loader,
+                                 Ref<IPuzzleCompletePopupManager> manager,
+                                 Ref<ITopPanelViewManager> topPanelViewManager)
+      : PuzzlePopupViewManager(std::move(eventBus)),
+        loader(std::move(loader)),
+        manager(std::move(manager)),
+        topPanelViewManager(std::move(topPanelViewManager)) {}
 
   Task<> ShowCompletePopup(CancellationToken token) override;
 
  private:
   /// Puts the paid prize into `payment`.
-  Task<std::optional<PuzzleCompletePopupEntity>> GetCompletePopupData(Ref<ScopeExit> payment);
+  Task<std::optional<PuzzleCompletePopupData>> Collect(Ref<ScopeExit> payment);
 
+  Ref<IPuzzleCompletePopupLoader> loader;
+  Ref<IPuzzleCompletePopupManager> manager;
   Ref<ITopPanelViewManager> topPanelViewManager;
 };
 

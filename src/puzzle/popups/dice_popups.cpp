@@ -1,24 +1,9 @@
 #include "puzzle/popups/dice_popups.h"
 
 #include "platform/async/waits.h"
-#include "platform/text/format.h"
 
 namespace puzzle {
 namespace {
-
-SpriteSlots DiceWinPopupSprites(PuzzleDiceWinPopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::DiceWinPopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::DiceWinPopupAmountPanel, &sprites.AmountPanelSprite},
-          {AssetKeys::DiceWinPopupBackButton, &sprites.BackToGameButtonSprite},
-          {AssetKeys::DiceWinPopupTitle, &sprites.TitleSprite}};
-}
-
-SpriteSlots DicePopupSprites(PuzzleDicePopupEntity::PopupSprites& sprites) {
-  return {{AssetKeys::DicePopupBackground, &sprites.PopupBackgroundSprite},
-          {AssetKeys::DicePopupLabel, &sprites.LabelSprite},
-          {AssetKeys::DicePopupRollButton, &sprites.RollButtonSprite},
-          {AssetKeys::DicePopupTitle, &sprites.TitleSprite}};
-}
 
 Task<> CompleteAfter(CompletionSource<> source, Seconds delay, CancellationToken token) {
   co_await Delay(delay, token);
@@ -41,15 +26,10 @@ void PuzzleDiceWinPopupView::SetData(const PopupEntityBase& entity) {
 Task<> PuzzleDiceWinPopupViewManager::ShowDiceWinPopup(uint64_t winAmount, CancellationToken token) {
   const ScopeExit pay = topPanelViewManager->AddCoinsLater(winAmount);
   const PopupShowing showing = BeginShowing(token, loader);
-  const auto view = co_await LoadAndOpen<PuzzleDiceWinPopupView, OpenPopupForceRequest>(
-      &showing, "PuzzleModule/PuzzleDiceWinPopup", GetDiceWinPopupData(winAmount), DiceWinPopupSprites);
+  const auto view = co_await LoadAndOpen<PuzzleDiceWinPopupView, OpenPopupForceRequest, PuzzleDiceWinPopupEntity>(
+      &showing, loader->LoadDiceWinPopupAsset(showing.Token()), manager->GetDiceWinPopupData(winAmount),
+      [this](CancellationToken loading) { return loader->LoadDiceWinPopupSprites(loading); });
   if (view) co_await showing.Closed();
-}
-
-Task<std::optional<PuzzleDiceWinPopupEntity>> PuzzleDiceWinPopupViewManager::GetDiceWinPopupData(uint64_t winAmount) {
-  co_return PuzzleDiceWinPopupEntity{.winAmountText = loader->CoinsText(winAmount),
-                                     .wonLabelText = loader->Text(TextKeys::DiceWinPopupYouWonCoinsLabel),
-                                     .buttonText = loader->Text(TextKeys::DiceWinPopupButton)};
 }
 
 void PuzzleDicePopupView::OnCreated() {
@@ -64,7 +44,8 @@ void PuzzleDicePopupView::SetData(const PopupEntityBase& entity) {
   rollButtonImage->SetSprite(data.sprites.RollButtonSprite);
   winCoinsAmountText->SetText(data.maxWinAmountText);
   messageText->SetText(data.messageText);
-  rollsText->SetText(data.rollProgressText);
+  newRollsText = data.rollProgressText;
+  rollsText->SetText(newRollsText);
   buttonText->SetText(data.buttonText);
 }
 
@@ -79,7 +60,7 @@ void PuzzleDicePopupView::StartRollAnimation() {
 void PuzzleDicePopupView::StopRollAnimation(const PuzzleRollDicePopupEntity& entity) {
   diceAnimator->SetTrigger("Finish");
   if (entity.winElementSprite) winImage->SetSprite(entity.winElementSprite);
-  newRollsText = entity.rollProgressText;
+  if (!entity.rollProgressText.empty()) newRollsText = entity.rollProgressText;
 }
 
 void PuzzleDicePopupView::RaiseOnAnimationStopped() {
@@ -89,8 +70,9 @@ void PuzzleDicePopupView::RaiseOnAnimationStopped() {
 
 Task<> PuzzleDicePopupViewManager::ShowDicePopup(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
-  view = co_await LoadAndOpen<PuzzleDicePopupView, OpenPopupForceRequest>(&showing, "PuzzleModule/PuzzleDicePopup",
-                                                                          GetDicePopupData(), DicePopupSprites);
+  view = co_await LoadAndOpen<PuzzleDicePopupView, OpenPopupForceRequest, PuzzleDicePopupEntity>(
+      &showing, loader->LoadDicePopupAsset(showing.Token()), manager->GetDicePopupData(),
+      [this](CancellationToken loading) { return loader->LoadDicePopupSprites(loading); });
   if (!view) co_return;
   try {
     co_await UnlessCancelled(Play(showing.Token()).Until(showing.Token()));
@@ -102,21 +84,11 @@ Task<> PuzzleDicePopupViewManager::ShowDicePopup(CancellationToken token) {
   if (view) view->Hide();
 }
 
-Task<std::optional<PuzzleDicePopupEntity>> PuzzleDicePopupViewManager::GetDicePopupData() {
-  const PuzzleGameEventDto event = service->RequireUserState();
-  startDiceCount = diceLeft = event.diceAvailable;
-  winAmount.reset();
-  co_return PuzzleDicePopupEntity{
-      .maxWinAmountText = loader->CoinsText(TextKeys::DicePopupWinAmount, event.diceMaxAmount),
-      .messageText = loader->Text(TextKeys::DicePopupMessage),
-      .rollProgressText = RollProgressText(),
-      .buttonText = loader->Text(TextKeys::DicePopupButton)};
-}
-
 Task<> PuzzleDicePopupViewManager::Play(CancellationToken token) {
+  winAmount.reset();
   co_await WaitForFirstRoll(token);
   for (bool rollsAgain = true; rollsAgain;) {
-    rollsAgain = co_await Roll(token);
+    rollsAgain = co_await StartRoll(token);
     co_await Delay(DELAY_BEFORE_NEXT_ROLL, token);
   }
   if (winAmount) co_await winPopupViewManager->ShowDiceWinPopup(*winAmount, token);
@@ -129,45 +101,37 @@ Task<> PuzzleDicePopupViewManager::WaitForFirstRoll(CancellationToken token) {
   co_await start.GetTask().Until(token);
 }
 
-Task<bool> PuzzleDicePopupViewManager::Roll(CancellationToken token) {
+Task<bool> PuzzleDicePopupViewManager::StartRoll(CancellationToken token) {
   view->StartRollAnimation();
-  const auto roll = co_await service->TryToSpin();
+  const PuzzleRollDicePopupData roll = co_await manager->TryToRoll();
   if (token.IsCancelled()) {
     // The next scene's panel starts with the earlier rolls' coins, but may be older than this reply.
-    if (roll) topPanelViewManager->AddCoinsAmount(roll->winAmount).Detach();
+    if (roll.isSuccess) topPanelViewManager->AddCoinsAmount(roll.winAmount).Detach();
     co_return false;
   }
 
   Ref<Sprite> face;
-  if (roll) {
-    winAmount = winAmount.value_or(0) + roll->winAmount;
-    diceLeft = roll->diceAvailable;
-    face = co_await LoadWinElement(roll->winElement, token);
+  if (roll.isSuccess) {
+    winAmount = winAmount.value_or(0) + roll.winAmount;
+    face = co_await LoadFace(roll.winElement, token);
     if (token.IsCancelled()) co_return false;
   }
 
   CompletionSource<> stopped;
   const SubscriptionId listening = view->OnStoppedRollAnimation.Subscribe(this, [stopped] { stopped.TryComplete(); });
-  view->StopRollAnimation({face, RollProgressText()});
+  view->StopRollAnimation({face, roll.rollProgressText});
   co_await stopped.GetTask().Until(token);
   view->OnStoppedRollAnimation.Unsubscribe(listening);
-  co_return roll.has_value() && diceLeft != 0;
+  co_return roll.isSuccess && !roll.isFinish;
 }
 
-Task<Ref<Sprite>> PuzzleDicePopupViewManager::LoadWinElement(uint64_t face, CancellationToken token) {
-  Ref<Sprite> sprite;
+Task<Ref<Sprite>> PuzzleDicePopupViewManager::LoadFace(uint64_t face, CancellationToken token) {
   try {
-    const SpriteSlots slots{{Format(AssetKeys::DicePopupDiceImage, face), &sprite}};
-    co_await loader->LoadSprites(slots, token);
+    co_return co_await loader->LoadWinElement(face, token);
   } catch (const std::exception& error) {
     appDebugProvider->LogError(error.what());
+    co_return nullptr;
   }
-  co_return sprite;
-}
-
-std::string PuzzleDicePopupViewManager::RollProgressText() const {
-  const uint64_t currentRoll = startDiceCount - std::min(diceLeft, startDiceCount);
-  return Format(loader->Text(TextKeys::DicePopupRolls), currentRoll, startDiceCount);
 }
 
 }  // namespace puzzle

@@ -2,25 +2,12 @@
 
 #include "core/panels/top_panel.h"
 #include "platform/anim/animator.h"
+#include "puzzle/popups/dice_data.h"
 #include "puzzle/popups/puzzle_popup.h"
 
 // The popup in which the dice roll, and the one that pays their sum.
 
 namespace puzzle {
-
-struct PuzzleDiceWinPopupEntity {
-  struct PopupSprites {
-    Ref<Sprite> PopupBackgroundSprite;
-    Ref<Sprite> AmountPanelSprite;
-    Ref<Sprite> BackToGameButtonSprite;
-    Ref<Sprite> TitleSprite;
-  };
-
-  std::string winAmountText;
-  std::string wonLabelText;
-  std::string buttonText;
-  PopupSprites sprites;
-};
 
 /// Shows what the dice have won.
 class PuzzleDiceWinPopupView final : public PopupViewBase {
@@ -55,35 +42,24 @@ class IPuzzleDiceWinPopupViewManager : public virtual Object {
 
 class PuzzleDiceWinPopupViewManager final : public PuzzlePopupViewManager, public IPuzzleDiceWinPopupViewManager {
  public:
-  PuzzleDiceWinPopupViewManager(Ref<IEventBus> eventBus, Ref<ITopPanelViewManager> topPanelViewManager)
-      : PuzzlePopupViewManager(std::move(eventBus)), topPanelViewManager(std::move(topPanelViewManager)) {}
+  PuzzleDiceWinPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleDiceWinPopupLoader> loader,
+                                Ref<IPuzzleDiceWinPopupManager> manager, Ref<ITopPanelViewManager> topPanelViewManager)
+      : PuzzlePopupViewManager(std::move(eventBus)),
+        loader(std::move(loader)),
+        manager(std::move(manager)),
+        topPanelViewManager(std::move(topPanelViewManager)) {}
 
   Task<> ShowDiceWinPopup(uint64_t winAmount, CancellationToken token) override;
 
  private:
-  Task<std::optional<PuzzleDiceWinPopupEntity>> GetDiceWinPopupData(uint64_t winAmount);
-
+  Ref<IPuzzleDiceWinPopupLoader> loader;
+  Ref<IPuzzleDiceWinPopupManager> manager;
   Ref<ITopPanelViewManager> topPanelViewManager;
-};
-
-struct PuzzleDicePopupEntity {
-  struct PopupSprites {
-    Ref<Sprite> PopupBackgroundSprite;
-    Ref<Sprite> RollButtonSprite;
-    Ref<Sprite> LabelSprite;
-    Ref<Sprite> TitleSprite;
-  };
-
-  std::string maxWinAmountText;
-  std::string messageText;
-  std::string rollProgressText;
-  std::string buttonText;
-  PopupSprites sprites;
 };
 
 struct PuzzleRollDicePopupEntity {
   Ref<Sprite> winElementSprite;  // none keeps the face that is shown
-  std::string rollProgressText;
+  std::string rollProgressText;  // empty keeps the text
 };
 
 /// A die that rolls. It has no way out of its own: its controller hides it.
@@ -142,11 +118,16 @@ class IPuzzleDicePopupViewManager : public virtual Object {
 
 class PuzzleDicePopupViewManager final : public PuzzlePopupViewManager, public IPuzzleDicePopupViewManager {
  public:
-  PuzzleDicePopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleDiceWinPopupViewManager> winPopupViewManager,
-                             Ref<ITopPanelViewManager> topPanelViewManager)
+  PuzzleDicePopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleDicePopupLoader> loader,
+                             Ref<IPuzzleDicePopupManager> manager,
+                             Ref<IPuzzleDiceWinPopupViewManager> winPopupViewManager,
+                             Ref<ITopPanelViewManager> topPanelViewManager, Ref<IAppDebugProvider> appDebugProvider)
       : PuzzlePopupViewManager(std::move(eventBus)),
+        loader(std::move(loader)),
+        manager(std::move(manager)),
         winPopupViewManager(std::move(winPopupViewManager)),
-        topPanelViewManager(std::move(topPanelViewManager)) {}
+        topPanelViewManager(std::move(topPanelViewManager)),
+        appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<> ShowDicePopup(CancellationToken token) override;
 
@@ -154,19 +135,18 @@ class PuzzleDicePopupViewManager final : public PuzzlePopupViewManager, public I
   static constexpr Seconds DELAY_BEFORE_AUTO_ROLL = 3000ms;
   static constexpr Seconds DELAY_BEFORE_NEXT_ROLL = 1000ms;
 
-  Task<std::optional<PuzzleDicePopupEntity>> GetDicePopupData();
   Task<> Play(CancellationToken token);
   Task<> WaitForFirstRoll(CancellationToken token);
   /// Whether another is to follow.
-  Task<bool> Roll(CancellationToken token);
-  Task<Ref<Sprite>> LoadWinElement(uint64_t face, CancellationToken token);
-  std::string RollProgressText() const;
+  Task<bool> StartRoll(CancellationToken token);
+  Task<Ref<Sprite>> LoadFace(uint64_t face, CancellationToken token);
 
+  Ref<IPuzzleDicePopupLoader> loader;
+  Ref<IPuzzleDicePopupManager> manager;
   Ref<IPuzzleDiceWinPopupViewManager> winPopupViewManager;
   Ref<ITopPanelViewManager> topPanelViewManager;
+  Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzleDicePopupView> view;
-  uint64_t startDiceCount = 0;
-  uint64_t diceLeft = 0;
   std::optional<uint64_t> winAmount;  // none until a roll has succeeded
 };
 

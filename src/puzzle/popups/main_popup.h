@@ -1,50 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "framework/time/timer.h"
 #include "puzzle/popups/complete_popup.h"
+#include "puzzle/popups/main_data.h"
 
 namespace puzzle {
-
-struct PuzzleMainPopupEntity {
-  static constexpr size_t kPieceCount = 15;
-
-  struct PuzzleStatus {
-    int puzzleIndex = 0;
-    bool isNew = false;
-  };
-
-  struct PopupSprites {
-    Ref<Sprite> BackgroundSprite;
-    Ref<Sprite> TitleSprite;
-    Ref<Sprite> BackButtonSprite;
-    Ref<Sprite> InfoPanelSprite;
-    Ref<Sprite> BuyCoinsButtonSprite;
-    Ref<Sprite> ClaimButtonSprite;
-    Ref<Sprite> HowToPlayButtonSprite;
-    Ref<Sprite> HowToPlayPopupSprite;
-    Ref<Sprite> HowToPlayCloseSprite;
-    Ref<Sprite> LeftPopupPartSprite;
-    Ref<Sprite> RightPopupPartSprite;
-    Ref<Sprite> CompletePuzzleSprite;
-    Ref<Sprite> RightPopupCompletePuzzleSprite;
-    Ref<Sprite> OpenSpecialOfferButtonSprite;
-    std::array<Ref<Sprite>, kPieceCount> PuzzlePiecesSprites;
-    std::array<Ref<Sprite>, kPieceCount> PuzzleHighlightsSprites;
-  };
-
-  std::string winAmountText;
-  std::string claimButtonText;
-  std::string buyButtonText;
-  std::string toThePuzzleButtonText;
-  uint64_t availableTo = 0;
-  std::vector<PuzzleStatus> puzzlesStatuses;
-  bool eventCompleted = false;
-  bool eventClaimed = false;
-  std::string timerFormat;
-  PopupSprites sprites;
-};
 
 /// The board. In the template, every piece, every highlight and the whole picture start hidden.
 class PuzzleMainPopupView final : public PopupViewBase {
@@ -122,19 +82,28 @@ class IPuzzleMainPopupViewManager : public virtual Object {
 
 class PuzzleMainPopupViewManager final : public PuzzlePopupViewManager, public IPuzzleMainPopupViewManager {
  public:
-  PuzzleMainPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleCompletePopupViewManager> completePopupViewManager)
-      : PuzzlePopupViewManager(std::move(eventBus)), completePopupViewManager(std::move(completePopupViewManager)) {}
+  PuzzleMainPopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleMainPopupLoader> loader,
+                             Ref<IPuzzleMainPopupManager> manager,
+                             Ref<IPuzzleCompletePopupViewManager> completePopupViewManager,
+                             Ref<IAppDebugProvider> appDebugProvider)
+      : PuzzlePopupViewManager(std::move(eventBus)),
+        loader(std::move(loader)),
+        manager(std::move(manager)),
+        completePopupViewManager(std::move(completePopupViewManager)),
+        appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<> ShowMainPopup(CancellationToken token) override;
   Task<> WaitForClose() override { return WaitForDeInitialize(); }
 
  private:
-  Task<std::optional<PuzzleMainPopupEntity>> GetMainPopupData();
   void Claim();
   template <class Signal>
   void LeaveFor();
 
+  Ref<IPuzzleMainPopupLoader> loader;
+  Ref<IPuzzleMainPopupManager> manager;
   Ref<IPuzzleCompletePopupViewManager> completePopupViewManager;
+  Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzleMainPopupView> view;
 };
 
