@@ -39,7 +39,11 @@ class MinigamesModuleSignalsHandler final : public ISignalsHandler<OnTriggerFire
   int Order() const override { return 40; }
 
   Task<> HandleSignal(OnTriggerFiredSignal signal) override {
-    return container->Resolve<IMinigameViewManagerFacade>()->HandleTrigger(signal.Model);
+    try {
+      co_await container->Resolve<IMinigameViewManagerFacade>()->HandleTrigger(signal.Model);
+    } catch (const std::runtime_error& error) {
+      container->Resolve<IAppDebugProvider>()->LogError(error.what());  // such as a picture that never came
+    }
   }
 
  private:
@@ -101,6 +105,7 @@ class MinigamesModuleSignalsInstaller final : public SignalsInstaller {
 
 void MinigamesModuleInstaller::InstallBindings() {
   container->Bind<PreloadMinigamesCommand>();
+  container->Bind<SequenceTurns>().Shared();
   container->Bind<IMinigameViewManagerFacade, MinigameViewManagerFacade>();
   container->Bind<ISignalsHandler<OnTriggerFiredSignal>, MinigamesModuleSignalsHandler>();
   container->Install<MinigamesModuleSignalsInstaller>();

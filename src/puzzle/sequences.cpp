@@ -7,13 +7,14 @@ PuzzleViewManager::PuzzleViewManager(Ref<IMinigamesService> service,
                                      Ref<IPuzzleNewPiecesPopupViewManager> newPuzzlePiecesPopupViewManager,
                                      Ref<IPuzzleDicePopupViewManager> dicePopupViewManager,
                                      Ref<IPuzzlePromoPopupViewManager> promoPopupViewManager,
-                                     Ref<IPuzzleMainPopupViewManager> mainPopupViewManager)
+                                     Ref<IPuzzleMainPopupViewManager> mainPopupViewManager, Ref<SequenceTurns> turns)
     : service(std::move(service)),
       welcomePopupViewManager(std::move(welcomePopupViewManager)),
       newPuzzlePiecesPopupViewManager(std::move(newPuzzlePiecesPopupViewManager)),
       dicePopupViewManager(std::move(dicePopupViewManager)),
       promoPopupViewManager(std::move(promoPopupViewManager)),
-      mainPopupViewManager(std::move(mainPopupViewManager)) {}
+      mainPopupViewManager(std::move(mainPopupViewManager)),
+      turns(std::move(turns)) {}
 
 Task<> PuzzleViewManager::HandleTrigger(Ref<const TriggerBase> trigger, CancellationToken token) {
   if (!trigger) co_return;
@@ -22,8 +23,9 @@ Task<> PuzzleViewManager::HandleTrigger(Ref<const TriggerBase> trigger, Cancella
 }
 
 Task<> PuzzleViewManager::LoginHandler(CancellationToken token) {
+  const ScopeExit turn = co_await turns->semaphore.Acquire();
   const auto event = service->GetUserState();
-  if (!event) co_return;
+  if (!event || token.IsCancelled()) co_return;
   co_await promoPopupViewManager->ShowPromoPopup(token);
   if (token.IsCancelled()) co_return;
   const bool hasVeryFirstPiece = event->puzzleCollection.size() == 1 && event->unconfirmedPuzzles == 1;
@@ -33,8 +35,9 @@ Task<> PuzzleViewManager::LoginHandler(CancellationToken token) {
 }
 
 Task<> PuzzleViewManager::UpdateData(CancellationToken token) {
+  const ScopeExit turn = co_await turns->semaphore.Acquire();
   const auto event = service->GetUserState();
-  if (!event) co_return;
+  if (!event || token.IsCancelled()) co_return;
   if (event->diceAvailable != 0) co_await dicePopupViewManager->ShowDicePopup(token);
   if (token.IsCancelled()) co_return;
   if (event->unconfirmedPuzzles != 0) co_await newPuzzlePiecesPopupViewManager->ShowNewPiecesPopup(token);

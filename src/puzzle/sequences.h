@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/triggers/triggers.h"
+#include "platform/async/semaphore.h"
 #include "puzzle/popups/announcements.h"
 #include "puzzle/popups/dice_popups.h"
 
@@ -13,6 +14,11 @@ class IMinigameViewManager : public virtual Object {
   virtual Task<> OpenMainPopup(CancellationToken token) = 0;
 };
 
+/// Shared by all sequences, which take turns: a purchase and a spin would otherwise both roll the same dice.
+struct SequenceTurns {
+  Semaphore semaphore;
+};
+
 /// Decides which popups open, one after another. A sequence goes by the record that it read at its start, whatever its
 /// popups store meanwhile.
 class PuzzleViewManager final : public IMinigameViewManager {
@@ -21,7 +27,7 @@ class PuzzleViewManager final : public IMinigameViewManager {
                     Ref<IPuzzleNewPiecesPopupViewManager> newPuzzlePiecesPopupViewManager,
                     Ref<IPuzzleDicePopupViewManager> dicePopupViewManager,
                     Ref<IPuzzlePromoPopupViewManager> promoPopupViewManager,
-                    Ref<IPuzzleMainPopupViewManager> mainPopupViewManager);
+                    Ref<IPuzzleMainPopupViewManager> mainPopupViewManager, Ref<SequenceTurns> turns);
 
   Task<> HandleTrigger(Ref<const TriggerBase> trigger, CancellationToken token) override;
   Task<> UpdateData(CancellationToken token) override;
@@ -36,6 +42,7 @@ class PuzzleViewManager final : public IMinigameViewManager {
   Ref<IPuzzleDicePopupViewManager> dicePopupViewManager;
   Ref<IPuzzlePromoPopupViewManager> promoPopupViewManager;
   Ref<IPuzzleMainPopupViewManager> mainPopupViewManager;
+  Ref<SequenceTurns> turns;
 };
 
 }  // namespace puzzle

@@ -93,6 +93,27 @@ TEST_F(PuzzleJourney, ALoginShowsPromoWelcomeAndDiceInTurnAndTheSumIsPaidOnClosi
   EXPECT_FALSE(IsVisible(kNewPieces));
 }
 
+TEST_F(PuzzleJourney, APurchaseAndASpinDoNotRollTheSameDice) {
+  LogIn();
+  GiveDice(2);
+  Wait(kDice);
+  const auto afterSpin = Resolve<IEventBus>()->FireAsync(UpdateMinigamesDataRequest{});
+  Step(1s);
+  EXPECT_EQ(FindAll(kDice).size(), 1u);
+  Wait(kDiceWin);
+  EXPECT_EQ(Requests(kRollPath).size(), 2u);
+}
+
+TEST_F(PuzzleJourney, APromoWithoutPicturesIsAHandledError) {
+  Backend(R"({"fail": {"path": "get-app-ui-config", "status": 500}})");
+  ExpectError("HTTP 500");
+  ExpectError("The backend lists no external asset");
+  StartInLobby();
+  WaitUntil([&] { return HasLogged("puzzle_promo_popup"); });
+  Step(1s);
+  EXPECT_FALSE(HasLogged(kUnhandledErrorPrefix));
+}
+
 TEST_F(PuzzleJourney, TheDiceEndAndPayWhateverFails) {
   LogIn();
   ExpectError("Exception on request games-slots/game-event/puzzle-dice-spin");

@@ -113,6 +113,20 @@ TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
   WaitForBalance();
 }
 
+TEST_F(SpinLoop, AWrongOrMissingSpinPathIsAskedForAgain) {
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  for (const char* path : {"nowhere", ""}) {
+    const Json places = Json::Object({{"data.actionData.backendApiInfo.slotApiInfo.0.spinUrl", path}});
+    Control(Json::Object({{"rewrite", Json::Object({{"path", "get-app-info"}, {"set", places}})}}));
+    OpenSlot("Denkaro");
+    Tap("SpinButton");
+    CloseError();
+    EXPECT_FALSE(Spin("loss").IsNull());
+    Quit();
+  }
+}
+
 TEST_F(SpinLoop, CoinsCollectedDuringASpinThatFailsCountOnce) {
   Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
   OpenSlot("Denkaro");

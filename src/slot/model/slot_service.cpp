@@ -6,6 +6,7 @@ namespace slot {
 namespace {
 
 constexpr char kSlotInfoPath[] = "games-slots/slot/get-slot-info";
+constexpr char kUnknownPathError[] = "HTTP 404";
 
 bool HaveOneShape(const Grid& first, const Grid& second) {
   return std::ranges::equal(first, second, [](const auto& a, const auto& b) { return a.size() == b.size(); });
@@ -62,7 +63,7 @@ SlotDto ToSlotDto(const GameDto& game) {
 
 SlotService::SlotService(const OpenedSlot& slot, Ref<BackendActions> actions, Ref<IFormBuilder> formBuilder,
                          Ref<IAppDebugProvider> debug, Ref<ISessionStorage<AppInfoDto>> appInfoStorage,
-                         Ref<ISessionStorage<UserDataDto>> userDataStorage,
+                         Ref<IBackendAppInfoManager> appInfoManager, Ref<ISessionStorage<UserDataDto>> userDataStorage,
                          Ref<ISessionStorage<SessionUserState>> userStateStorage,
                          Ref<ISessionStorage<FreeSpinsDataDto>> freeSpinsStorage,
                          Ref<ISessionStorage<PrevSpinState>> prevSpinStorage,
@@ -72,6 +73,7 @@ SlotService::SlotService(const OpenedSlot& slot, Ref<BackendActions> actions, Re
       formBuilder(std::move(formBuilder)),
       debug(std::move(debug)),
       appInfoStorage(std::move(appInfoStorage)),
+      appInfoManager(std::move(appInfoManager)),
       userDataStorage(std::move(userDataStorage)),
       userStateStorage(std::move(userStateStorage)),
       freeSpinsStorage(std::move(freeSpinsStorage)),
@@ -121,6 +123,7 @@ Task<std::optional<DataDto<SlotSpinActionDataDto>>> SlotService::Spin(SlotSpinEn
   const SlotApiInfoDto* api = appInfo->backendApiInfo.FindSlot(slotId);
   if (!api || api->spinUrl.empty()) {
     actions->LogFailure("", "the app info has no spin path for the slot " + slotId);
+    appInfoManager->RefreshAppInfo().Detach();  // or no spin would work until the next start
     co_return std::nullopt;
   }
 
@@ -130,6 +133,7 @@ Task<std::optional<DataDto<SlotSpinActionDataDto>>> SlotService::Spin(SlotSpinEn
                                    .isAutoSpin = spinEntity.isAutoSpin,
                                    .subGamePublicId = slotId};
   const auto reply = co_await actions->PostJson<SlotSpinActionDataDto>(api->spinUrl, request);
+  if (reply.error == kUnknownPathError) appInfoManager->RefreshAppInfo().Detach();
   if (!IsUsable(api->spinUrl, reply)) co_return std::nullopt;
 
   if (OwnsStorages()) {

@@ -3,6 +3,7 @@
 #include "contracts/slot/messages.h"
 #include "core/backend/actions.h"
 #include "core/backend/form_builder.h"
+#include "core/backend/services.h"
 #include "core/records/app_info.h"
 #include "platform/di/binding_id.h"
 #include "slot/model/entities.h"
@@ -33,7 +34,7 @@ class SlotService final : public ISlotService {
 
   SlotService(const OpenedSlot& slot, Ref<BackendActions> actions, Ref<IFormBuilder> formBuilder,
               Ref<IAppDebugProvider> debug, Ref<ISessionStorage<AppInfoDto>> appInfoStorage,
-              Ref<ISessionStorage<UserDataDto>> userDataStorage,
+              Ref<IBackendAppInfoManager> appInfoManager, Ref<ISessionStorage<UserDataDto>> userDataStorage,
               Ref<ISessionStorage<SessionUserState>> userStateStorage,
               Ref<ISessionStorage<FreeSpinsDataDto>> freeSpinsStorage,
               Ref<ISessionStorage<PrevSpinState>> prevSpinStorage,
@@ -57,6 +58,7 @@ class SlotService final : public ISlotService {
   Ref<IFormBuilder> formBuilder;
   Ref<IAppDebugProvider> debug;
   Ref<ISessionStorage<AppInfoDto>> appInfoStorage;
+  Ref<IBackendAppInfoManager> appInfoManager;
   Ref<ISessionStorage<UserDataDto>> userDataStorage;
   Ref<ISessionStorage<SessionUserState>> userStateStorage;
   Ref<ISessionStorage<FreeSpinsDataDto>> freeSpinsStorage;

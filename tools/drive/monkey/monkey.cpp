@@ -29,7 +29,8 @@ class Monkey {
         random(Make<SeededRandom>(driver.seed ^ 0x6d6f6e6b6579)),
         mischief(Make<Mischief>(driver, random->NextBits())),
         faultRate(options.withFaults ? random->Range(0.03f, 0.25f) : 0),
-        spinAppeal(random->Range(2.0f, 20.0f)) {}
+        spinAppeal(random->Range(2.0f, 20.0f)),
+        puzzleLuck(Chance(0.3f) ? 0.2f : 0) {}
 
   Json Run() {
     const double end = driver.Time() + options.duration.count();
@@ -102,7 +103,8 @@ class Monkey {
         driver.HoldAt(point, Driver::kFrame);
       }
     }
-    referee->Watch(Seconds(Chance(0.4f) ? random->Range(0.02f, 0.2f) : random->Range(0.2f, 1.5f)));
+    referee->Watch(
+        Seconds(Chance(0.4f) ? random->Range(0.02f, 0.2f) : random->Range(0.2f, Chance(0.15f) ? 4.0f : 1.5f)));
 
     // The next scene's panel starts afresh, and would hide a wrong balance from the inspections.
     if (Chance(0.1f) && IsCalm(driver) && !IsInLobby(driver) == IsSlotIdle(driver)) referee->CheckBalance();
@@ -130,11 +132,16 @@ class Monkey {
       if (Chance(Appeal(control) / total) || !choice) choice = &control;
     }
     ++taps[choice->path];
-    if (choice->name == "SpinButton" && driver.HasLocalBackend() && Chance(0.2f)) {
+    if (choice->name == "SpinButton" && driver.HasLocalBackend()) BendLuck();
+    return choice->point;
+  }
+
+  void BendLuck() {
+    if (Chance(0.15f)) {
       const std::string outcome = kRareOutcomes[random->Range(0, std::size(kRareOutcomes))];
       Tell("force", Json::Object({{"spin", "maybe " + outcome}}));
     }
-    return choice->point;
+    if (Chance(puzzleLuck)) Tell("force", Json::Object({{"puzzleFind", Chance(0.7f) ? "piece" : "both"}}));
   }
 
   float Appeal(const Control& control) const {
@@ -153,6 +160,7 @@ class Monkey {
   // Each seed has a temper of its own.
   float faultRate;
   float spinAppeal;
+  float puzzleLuck;
   std::optional<Referee> referee;
   std::map<std::string, int> moves;  // by place
   std::map<std::string, int> taps;   // by path
