@@ -5,7 +5,7 @@
 #include "bonusgames/wheel/wheel_manager.h"
 #include "inapp/service.h"
 #include "missions/missions_manager.h"
-#include "puzzle/service.h"
+#include "puzzle/popups/dice_data.h"
 #include "rateus/rate_us_manager.h"
 #include "slot/model/slot_manager.h"
 #include "slot/model/slot_service.h"
