@@ -7,12 +7,16 @@ namespace {
 constexpr char kOfferProduct[] = "message_offer";  // its price is painted on its button: see content/inapp/bundle.json
 constexpr uint64_t kOfferCoins = 1'500'000;
 
-Json Rect(int x, int y, int width, int height) { return {{"x", x}, {"y", y}, {"width", width}, {"height", height}}; }
+Json Rect(int x, int y, int width, int height) {
+  return {{"x", x}, {"y", y}, {"width", width}, {"height", height}};
+}
 
-Json Trigger(const char* type) { return {{"triggerType", type}}; }
+Json Trigger(const char* type) {
+  return {{"triggerType", type}};
+}
 
-Json LimitedLogin(const char* messageId, int shows) {
-  return {{"triggerType", "login"}, {"limitType", "lifetime"}, {"limitValue", shows}, {"thisInAppMessageId", messageId}};
+Json Once(const char* type, const char* messageId) {
+  return {{"triggerType", type}, {"limitType", "lifetime"}, {"limitValue", 1}, {"thisInAppMessageId", messageId}};
 }
 
 /// Sample messages, which between them use every click action. A new player meets them only through the banner.
@@ -24,7 +28,8 @@ class InAppMessages : public Feature {
 
   void AddRoutes(Routes& routes) override {
     routes["games-slots/slot/get-in-app-config"] = [this](Call& call) {
-      return Answer{{{"isFeatureAvailable", !IsOff(call)}, {"inAppMessages", IsOff(call) ? Json::array() : Messages(call)}}};
+      return Answer{
+          {{"isFeatureAvailable", !IsOff(call)}, {"inAppMessages", IsOff(call) ? Json::array() : Messages(call)}}};
     };
   }
 
@@ -46,20 +51,24 @@ class InAppMessages : public Feature {
     const Json reward = Json::array({{{"balanceCode", "coins"}, {"amount", kOfferCoins}}});
 
     Json messages = Json::array();
-    const auto add = [&](const std::string& id, const char* text, Json action, bool applies = false, Json trigger = {}) {
+    const auto add = [&](const std::string& id, const char* text, Json action, bool applies = false,
+                         Json trigger = {}) {
       Json& message = messages.emplace_back(Message(call, id, text));
       message["priority"] = messages.size();
       if (!action.is_null()) message["inAppMessageActionData"] = std::move(action);
       if (mayInterrupt && applies) message["inAppMessageActivationTriggers"].push_back(std::move(trigger));
     };
-    add("news", "The lanterns are lit and the festival has begun. Come and see!", {{"action", "openInApp"}, {"inAppMessageId", "lumivar"}});
-    add("lumivar", "Collect lanterns in Lumivar to fill the bar and win its bonus game.",
+    add("news", "The lanterns are lit and the festival has begun. Come and see!",
+        {{"action", "openInApp"}, {"inAppMessageId", "lumivar"}}, true, Once("login", "news"));
+    add("lumivar", "Raise your bet in Lumivar and collect fortune cookies for its bonus game.",
         {{"action", "openSlot"}, {"openSlotId", SlotId(call, "Lumivar")}});
-    add("puzzle", "Every spin can bring a piece. Finish the picture for the grand prize!", {{"action", "openPuzzle"}}, hasPuzzle,
-        LimitedLogin("puzzle", 1));
-    add("shop", "Free coins wait in the shop every day.", {{"action", "openPaymentShop"}}, isLow, Trigger("back_to_lobby"));
+    add("puzzle", "Every spin can bring a piece. Finish the picture for the grand prize!", {{"action", "openPuzzle"}},
+        hasPuzzle, Once("back_to_lobby", "puzzle"));
+    add("shop", "Free coins wait in the shop every day.", {{"action", "openPaymentShop"}}, isLow,
+        Trigger("back_to_lobby"));
     add("offer", "Just for you: <sprite=0> 1,500,000 at a special price.",
-        {{"action", "openOffer"}, {"offerId", kOfferProduct}, {"reward", reward}}, isLow && !hasPaid, Trigger("payment_close"));
+        {{"action", "openOffer"}, {"offerId", kOfferProduct}, {"reward", reward}}, isLow && !hasPaid,
+        Trigger("payment_close"));
     add("thanks", "Your coins have arrived.\nMay the reels be kind to you!", {}, !hasPaid, Trigger("payment_success"));
 
     AddPicture(call, messages.front(), "bannerRenderer", "news_banner", Rect(0, 0, 0, 0));
@@ -95,6 +104,8 @@ class InAppMessages : public Feature {
 
 }  // namespace
 
-std::unique_ptr<Feature> MakeInAppMessages() { return std::make_unique<InAppMessages>(); }
+std::unique_ptr<Feature> MakeInAppMessages() {
+  return std::make_unique<InAppMessages>();
+}
 
 }  // namespace backend

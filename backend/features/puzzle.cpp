@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kPieceCount = 15;
 constexpr size_t kFirstPiece = 12;  // the one that the welcome popup shows
 constexpr int64_t kDuration = 7 * kDay;
-constexpr size_t kSpinsPerFind = 12;
+constexpr size_t kSpinsPerFind = 25;  // each find stops the play with a popup
 constexpr int kNewPiecePercent = 70;
 constexpr uint64_t kPrize = 2'500'000;
 constexpr uint64_t kCoinsPerPip = 2'500;

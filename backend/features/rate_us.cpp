@@ -4,10 +4,11 @@ namespace backend {
 namespace {
 
 constexpr const char* kStorePage = "https://store.example.com/casino";
-constexpr int kMinStars = 16;  // of the twenty that the four questions have together
+constexpr int kMinStars = 16;   // of the twenty that the four questions have together
+constexpr int kFirstLevel = 5;  // some minutes of play, enough to have an opinion
 constexpr uint64_t kBonus = 100'000;
 
-/// Asks for a rating from a player's first level-up on, until the bonus for it has been collected.
+/// Asks for a rating from the level-up to `kFirstLevel` on, until the bonus for it has been collected.
 class RateUs : public Feature {
  public:
   RateUs() : Feature("rateUs") {}
@@ -23,7 +24,7 @@ class RateUs : public Feature {
   }
 
   void OnLevelUp(Call& call) override {
-    if (!IsQuiet(call)) State(call)["asked"] = true;
+    if (!IsQuiet(call) && call.player.Level() >= kFirstLevel) State(call)["asked"] = true;
   }
 
   void WriteAppInfo(Call& call, Json& appInfo) override {

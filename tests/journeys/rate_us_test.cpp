@@ -48,7 +48,7 @@ class RateUs : public SlotJourney {
 };
 
 TEST_F(RateUs, ALevelUpAsksAndJustEnoughStarsOpenTheStoreWhileTheSlotWaits) {
-  Backend(R"({"loud": ["rateUs"]})");
+  Backend(R"({"loud": ["rateUs"], "player": {"level": 4}})");
   OpenSlot("Denkaro");
   Spin("levelUp");
   PlayUntil([&] { return IsVisible("StartRateUsPopup"); });
@@ -57,8 +57,8 @@ TEST_F(RateUs, ALevelUpAsksAndJustEnoughStarsOpenTheStoreWhileTheSlotWaits) {
 
   Wait(kFinish);
   EXPECT_THAT(OpenedUrls(), ElementsAre(kStorePage));
-  EXPECT_EQ(Text("FinishRateUsPopup/Frame/Amount"), "110,000");
-  EXPECT_EQ(ShownCoins(), BackendCoins() - 110'000);
+  EXPECT_EQ(Text("FinishRateUsPopup/Frame/Amount"), "140,000");
+  EXPECT_EQ(ShownCoins(), BackendCoins() - 140'000);
   Press(kFinish, "Ok");
   WaitForIdle();
   WaitForBalance();
