@@ -99,7 +99,11 @@ void Referee::CompleteSpin(double deadline) {
   Strive(
       "a spin", deadline,
       [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("NoMoneyPopup")); },
-      [&] { IsInLobby(driver) ? TapTowardsSlot() : TapIfReady(kSpinButton); });
+      [&] {
+        if (IsInLobby(driver)) return TapTowardsSlot();
+        TapIfReady("BetMinus");  // the slot opens on the last bet, even if that is not on offer
+        TapIfReady(kSpinButton);
+      });
   // Free spins go straight on, and a level-up popup may lead to another slot.
   Strive("the end of the spin", deadline, [&] { return countSpins() > 1 || IsSlotIdle(driver) || IsInLobby(driver); });
 }
