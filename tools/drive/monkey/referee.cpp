@@ -12,8 +12,9 @@ constexpr char kSpinButton[] = "SpinButton";
 // The controls that end a popup, the most certain first.
 constexpr std::string_view kWaysOut[] = {"Close", "Ok"};
 
-// What is in the lobby varies with the offers and the events, but not upwards so many times without a fall.
-constexpr int kRisesThatAreALeak = 5;
+// What is alive in the lobby varies with the offers, the events and the last slot, and grows while services are first
+// used; but not so many times without a fall.
+constexpr int kRisesThatAreALeak = 9;
 
 // The slot reports its free spins at this level when it opens.
 constexpr std::string_view kHarmlessError = "FreeSpins ";
@@ -53,10 +54,10 @@ void Referee::CheckGrowth() {
   const Json stats = driver.Stats();
   Log(LogLevel::Info, "Alive in the lobby: " + stats.Dump());
   for (const char* what : {"tasks", "nodes", "objects", "textures", "assets", "assetLoads"}) {
-    Growth& seen = growth[what];
     const uint64_t count = stats[what].AsUInt64();
+    Growth& seen = growth.try_emplace(what, Growth{.last = count}).first->second;
     seen = {count, count < seen.last ? 0 : seen.rises + (count > seen.last)};
-    if (seen.rises > kRisesThatAreALeak) {
+    if (seen.rises >= kRisesThatAreALeak) {
       throw DriveError(
           Format("The {0} keep growing from one return to the lobby to the next, now to {1}", what, count));
     }
