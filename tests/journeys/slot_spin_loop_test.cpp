@@ -1,3 +1,5 @@
+#include "core/records/user_data.h"
+#include "core/storage/session_storage.h"
 #include "slot/machine/reel_view.h"
 #include "slot/model/slot_service.h"
 #include "slot/pipeline/processors_provider.h"
@@ -125,6 +127,18 @@ TEST_F(SpinLoop, AWrongOrMissingSpinPathIsAskedForAgain) {
     EXPECT_FALSE(Spin("loss").IsNull());
     Quit();
   }
+}
+
+TEST_F(SpinLoop, UserDataThatHasLostTheSlotIsFetchedAgain) {
+  OpenSlot("Denkaro");
+  ExpectError("The user data has no slot");
+  const auto storage = Resolve<core::ISessionStorage<core::UserDataDto>>();
+  const auto damaged = Make<core::UserDataDto>(*storage->Data());
+  damaged->games = {};
+  storage->UpdateStorage(damaged);
+  EXPECT_FALSE(Spin("win").IsNull());
+  WaitForIdle();
+  WaitForBalance();
 }
 
 TEST_F(SpinLoop, CoinsCollectedDuringASpinThatFailsCountOnce) {

@@ -193,7 +193,10 @@ Task<bool> SlotViewManager::DoSpin() {
 
 Task<bool> SlotViewManager::RunStages() {
   const uint64_t bet = currentSlotStateViewEntity->BottomPanelViewEntity->CurrentBet;
-  SetCurrentState(co_await slotManager->GetSlotCurrentState(slotId));
+  Ref<SlotViewEntity> state = co_await slotManager->GetSlotCurrentState(slotId);
+  // Any reply may have left user data without this slot, and nothing else here would replace it.
+  if (!state) state = co_await slotManager->GetSlotBackendState(slotId).Until(SceneToken());
+  SetCurrentState(state);
   SetAutoSpins(isAutoSpins);
   currentSlotStateViewEntity->BottomPanelViewEntity->CurrentBet = bet;
   if (std::exchange(isStalled, false)) {
