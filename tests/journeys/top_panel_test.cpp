@@ -18,6 +18,18 @@ class TopPanelJourney : public Journey {
   }
 };
 
+TEST_F(TopPanelJourney, TheStoredBalanceDoesNotCountAWaitingPrizeTwice) {
+  StartInLobby();
+  const auto panel = Resolve<ITopPanelViewManager>();
+  ScopeExit prize = panel->AddCoinsLater(300);
+  panel->ShowStoredBalance();
+  EXPECT_EQ(ShownCoins(), 700u);
+  prize.Run();
+  WaitForBalance();
+  panel->ShowStoredBalance();
+  EXPECT_EQ(ShownCoins(), 1000u);
+}
+
 TEST_F(TopPanelJourney, OverlappingCountUpsAndBetsLoseNoCoinAndNeverWrap) {
   StartInLobby();
   const auto panel = Resolve<ITopPanelViewManager>();

@@ -31,7 +31,7 @@ class ITopPanelViewManager : public virtual Object {
 
   /// At once, and down to 0 at most.
   virtual void RemoveCoinsAmount(uint64_t coinsToRemove) = 0;
-  /// For a flow that cannot tell what the backend has booked. Coins that a popup is yet to add would count twice.
+  /// For a flow that cannot tell what the backend has booked. Leaves out what `AddCoinsLater` still holds.
   virtual void ShowStoredBalance() = 0;
 
   /// The indicator of the daily coins also turns on by itself at `availableAt` (Unix seconds).

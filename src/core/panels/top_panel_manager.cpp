@@ -69,8 +69,12 @@ Task<> TopPanelViewManager::AddCoinsAmount(const Rewards& rewardsToAdd) {
 
 ScopeExit TopPanelViewManager::AddCoinsLater(uint64_t coinsToAdd) {
   // Not `View`: a controller that has paid before may have been left behind with an earlier scene's panel.
-  return ScopeExit([panel = sceneTree->FindComponent<ITopPanelView>(), coinsToAdd] {
-    if (panel) panel->AddCoinsAmount(coinsToAdd).Detach();
+  const auto panel = sceneTree->FindComponent<ITopPanelView>();
+  if (panel) panel->coinsToCome += coinsToAdd;
+  return ScopeExit([panel, coinsToAdd] {
+    if (!panel) return;
+    panel->coinsToCome -= coinsToAdd;
+    panel->AddCoinsAmount(coinsToAdd).Detach();
   });
 }
 
@@ -79,7 +83,8 @@ void TopPanelViewManager::RemoveCoinsAmount(uint64_t coinsToRemove) {
 }
 
 void TopPanelViewManager::ShowStoredBalance() {
-  if (const auto panel = View()) panel->SetCoinsAmount(backendUserDataStorage->DataOrEmpty()->balances.coin.value);
+  const uint64_t stored = backendUserDataStorage->DataOrEmpty()->balances.coin.value;
+  if (const auto panel = View()) panel->SetCoinsAmount(stored - std::min(panel->coinsToCome, stored));
 }
 
 void TopPanelViewManager::SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) {

@@ -27,6 +27,8 @@ class ITopPanelView : public virtual Object {
   virtual void SetExternalUI(const std::vector<Handle<Node>>& objects) = 0;
 
   Event<TopPanelButtonTypes> OnButtonClickEvent;
+  /// Paid by the backend, and waiting for their popup to close.
+  uint64_t coinsToCome = 0;
 };
 
 /// The strip at the top of the lobby and of every slot. It keeps a running balance of its own, which starts from the

@@ -273,7 +273,7 @@ Task<> SlotViewManager::RecoverFromFailedSpin() {
   SceneToken().ThrowIfCancelled();
 
   if (hasLostReply) {
-    topPanelViewManager->ShowStoredBalance();  // the reels stand only once every popup has closed and paid
+    topPanelViewManager->ShowStoredBalance();
   } else if (const uint64_t owed = state->TakenBet + state->UnshownCoins; owed > 0) {
     topPanelViewManager->AddCoinsAmount(owed).Detach();
   }
