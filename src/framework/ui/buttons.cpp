@@ -22,15 +22,18 @@ void HoldingButton::OnDisabled() {
 }
 
 Task<> HoldingButton::WatchPress(CancellationToken token) {
-  for (Seconds holdingTime{}; isHolding;) {
+  Seconds holdingTime{};
+  while (isHolding) {
     if (!co_await UnlessCancelled(EndOfFrame(token)) || !IsInteractable()) co_return;
     holdingTime += Seconds(Loop::Current().DeltaTime());
-    if (holdingTime > timeBeforeHoldAction) {
-      onHeld();
-      co_return;
-    }
+    if (holdingTime > timeBeforeHoldAction) isHolding = false;
   }
-  onClicked();
+  // A release in the very frame that reaches the threshold is a hold.
+  if (timeBeforeHoldAction > holdingTime) {
+    onClicked();
+  } else {
+    onHeld();
+  }
 }
 
 void SingleClickButton::OnPointerClick() {
