@@ -11,13 +11,16 @@ namespace {
 
 constexpr auto kDelayBeforeViewDestroy = 500ms;
 
-/// A run without its view is better than none: the sender waits for the answer.
+/// A run without its view is better than none: the sender waits for the answer. A sender that has withdrawn the
+/// request, by its token, wants no run at all.
 Task<Handle<ILoadingView>> TryCreateView(StartLoadingRequest request) {
   std::string reason = "the factory gave none";
   try {
     if (const auto& factory = request.LoadingViewSyncFactory) {
       if (const auto view = co_await factory->CreateAsync(request.CancellationToken)) co_return view;
     }
+  } catch (const Cancelled&) {
+    throw;
   } catch (...) {
     reason = ErrorMessage(std::current_exception());
   }
@@ -36,7 +39,8 @@ class LoadingScreenSignalsInstaller final : public SignalsInstaller {
     const ScopeExit uncover([view] {
       if (view) view->SceneObject()->Destroy();
     });
-    co_await CreateViewManager(view, request.Commands)->StartLoading(request.CancellationToken, kDelayBeforeViewDestroy);
+    co_await CreateViewManager(view, request.Commands)
+        ->StartLoading(request.CancellationToken, kDelayBeforeViewDestroy);
   }
 
   Ref<ILoadingViewManager> CreateViewManager(const Handle<ILoadingView>& view, const CommandList& commands) {

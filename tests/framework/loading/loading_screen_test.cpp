@@ -54,8 +54,9 @@ TEST_F(LoadingScreenTest, ShowsTheProgressAcrossScenesAndAnswersWhenTheViewHasGo
 
   ASSERT_TRUE(view);
   EXPECT_FALSE(loading.IsDone());
-  EXPECT_THAT(view->states, ElementsAre(Pair("Last", 0), Pair("Failing", 0), Pair("Failing", 0.25f),
-                                        Pair("Failing", 0.5f), Pair("Last", 0.5f), Pair("Last", 0.75f), Pair("Last", 1)));
+  EXPECT_THAT(view->states,
+              ElementsAre(Pair("Last", 0), Pair("Failing", 0), Pair("Failing", 0.25f), Pair("Failing", 0.5f),
+                          Pair("Last", 0.5f), Pair("Last", 0.75f), Pair("Last", 1)));
   Finish(loading);
   EXPECT_LT(loop.Time(), 0.6);
   EXPECT_FALSE(view);
@@ -69,7 +70,7 @@ TEST_F(LoadingScreenTest, AnEmptyListEndsNormally) {
   EXPECT_THAT(problems, ElementsAre());
 }
 
-TEST_F(LoadingScreenTest, WithoutAViewTheCommandsStillRun) {
+TEST_F(LoadingScreenTest, WithoutAViewTheCommandsStillRunUnlessTheRequestIsWithdrawn) {
   const auto afterFailure = Make<Step>(1, "A");
   factory->view.TryFail(std::runtime_error("no template"));
   Finish(Load({afterFailure}));
@@ -79,7 +80,13 @@ TEST_F(LoadingScreenTest, WithoutAViewTheCommandsStillRun) {
   factory->view.TryComplete(nullptr);
   Finish(Load({afterNone}));
 
+  const auto afterWithdrawal = Make<Step>(1, "C");
+  factory = Make<Factory>();
+  factory->view.TryCancel();
+  Finish(Load({afterWithdrawal}));
+
   EXPECT_TRUE(afterFailure->hasRun && afterNone->hasRun);
+  EXPECT_FALSE(afterWithdrawal->hasRun);
   EXPECT_THAT(problems, ElementsAre(HasSubstr("no template"), HasSubstr("without a view")));
 }
 
