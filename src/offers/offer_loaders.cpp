@@ -1,7 +1,5 @@
 #include "offers/offer_loaders.h"
 
-#include <array>
-
 #include "platform/async/when_all.h"
 
 namespace offers {
@@ -21,9 +19,11 @@ Task<Ref<Sprite>> OfferLoaderBase::LoadPicture(std::string key, CancellationToke
 
 Task<PopupSprites> OfferLoaderBase::LoadPictures(std::string background, std::string close, std::string buy,
                                                  CancellationToken token) {
-  const std::array assets{FindPicture(background), FindPicture(close), FindPicture(buy)};
+  const ExternalAssetDto closeAsset = FindPicture(close);
+  const ExternalAssetDto buyAsset = FindPicture(buy);
+  const ExternalAssetDto backgroundAsset = FindPicture(background);
   co_return std::make_from_tuple<PopupSprites>(
-      co_await WhenAll(LoadSprite(assets[0], token), LoadSprite(assets[1], token), LoadSprite(assets[2], token)));
+      co_await WhenAll(LoadSprite(backgroundAsset, token), LoadSprite(closeAsset, token), LoadSprite(buyAsset, token)));
 }
 
 ExternalAssetDto OfferLoaderBase::FindPicture(const std::string& key) const {

@@ -402,6 +402,7 @@ TEST_F(SpecialOffer, LeavesTheLobbyUsableWithoutItsPictures) {
   const auto banner = Await(Bus()->FireAsync(GetSpecialOfferBannerRequest{})).banner;
   Resolve<ISessionStorage<ExternalContentDto>>()->UpdateStorage(Make<ExternalContentDto>());
   ExpectError("Something went wrong in main popup. Message = $The backend lists no external asset");
+  ExpectError("_popup_button_close\"");  // looked up first of the three
   banner->GetComponent<ui::Button>()->onClick();
   Tap("Bar/PiggyBank");
   Wait("@PiggyBankPopupView");
