@@ -6,7 +6,8 @@ EntityTask SoundEntryProcessor::Process(Ref<SlotViewEntity> entity, Cancellation
   musicManager->Stop();
   soundManager->Play(SoundNamesData::SLOT_ENTRY_SOUND);
   if (entity->FreeSpinsViewEntity->IsFreeSpins()) {
-    co_await Delay(Seconds(soundManager->GetClipByNameDuration(SoundNamesData::SLOT_ENTRY_SOUND)), token);
+    const double seconds = soundManager->GetClipByNameDuration(SoundNamesData::SLOT_ENTRY_SOUND);
+    co_await Delay(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000)), token);
   }
   PlayCorrectMusic(*entity);
   co_return entity;

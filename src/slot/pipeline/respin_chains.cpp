@@ -75,8 +75,13 @@ EntityTask LockedFirstReelReSpinsPostProcessor::Process(Ref<SlotViewEntity> enti
   }
 
   hidePanel.Run();
+  // One reel after another, from the first.
+  const std::vector<Handle<MachineReelView>> reels = Reels();
+  for (const auto& reel : reels) {
+    reel->IsLocked = false;
+    co_await reel->UnlockIcons(token).Until(token);
+  }
   unlock.Dismiss();
-  co_await UnlockAll(token).Until(token);
   co_return entity;
 }
 

@@ -126,7 +126,8 @@ Task<> AllWinLinesPostProcessor::AnimateWinLines(CancellationToken token) {
 }
 
 bool OneByOneWinLinePostProcessor::IsAvailable(const SlotViewEntity& entity) const {
-  return BaseWinLinePostProcessor::IsAvailable(entity) && !entity.RepeatSpin();
+  return BaseWinLinePostProcessor::IsAvailable(entity) && !entity.RepeatSpin() &&
+         entity.FreeSpinsViewEntity->FreeSpinAmount == 0;
 }
 
 EntityTask OneByOneWinLinePostProcessor::Process(Ref<SlotViewEntity> entity, CancellationToken token) {

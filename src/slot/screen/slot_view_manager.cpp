@@ -142,7 +142,9 @@ void SlotViewManager::SetAutoSpins(bool on) {
 void SlotViewManager::OnBetChanged(uint64_t bet) {
   currentSlotStateViewEntity->BottomPanelViewEntity->CurrentBet = bet;
   jackpotPanelViewManager->SetViewEntity(*currentSlotStateViewEntity);
-  for (const auto& decor : slotLoader->GetSlotDecorViews()) decor->SetViewEntity(*currentSlotStateViewEntity);
+  for (const auto& decor : slotLoader->GetSlotDecorViews()) {
+    if (decor) decor->SetViewEntity(*currentSlotStateViewEntity);
+  }
 }
 
 void SlotViewManager::OnPauseMachineRotation() {
