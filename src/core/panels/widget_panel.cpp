@@ -8,8 +8,11 @@ namespace core {
 
 void WidgetPanelView::SetViewEntity(const WidgetViewEntity& entity) {
   for (const auto& [widget, data] : entity.Widgets) {
-    if (!widget) continue;
-    widget->WidgetObject()->SetParent(data.Anchor == WidgetAnchor::Left ? leftContainer : rightContainer);
+    const Handle<Node> container = data.Anchor == WidgetAnchor::Right  ? rightContainer
+                                   : data.Anchor == WidgetAnchor::Left ? leftContainer
+                                                                       : nullptr;
+    if (!widget || !container) continue;  // an edge that the panel does not know keeps the widget out
+    widget->WidgetObject()->SetParent(container);
     widgets.push_back(widget);
   }
 }
