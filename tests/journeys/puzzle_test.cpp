@@ -245,6 +245,22 @@ TEST_F(PuzzleJourney, CoinsAreShownWhenTheEventGoesWithTheReplyThatPaysThem) {
   WaitForBalance();
 }
 
+TEST_F(PuzzleJourney, ABoardThatWaitedInTheQueueDoesNotCollectThePrizeAgain) {
+  LogIn(R"({"unconfirmed": 0, "pieces": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})");
+  Edit<UserDataDto>([](UserDataDto& user) { user.gameEvents.Puzzle->eventCompleted = true; });
+  const auto bus = Resolve<IEventBus>();
+  bus->FireAsync(OpenMinigamesMainPopupRequest{}).Detach();
+  bus->FireAsync(OpenMinigamesMainPopupRequest{}).Detach();  // drawn now, shown after the first
+  const uint64_t before = ShownCoins();
+  Press(kBoard, "Claim");
+  Press(kPrize);
+  Press(kBoard, "Claim");
+  WaitGone(kBoard);
+  WaitForBalance();
+  EXPECT_EQ(Requests(kCollectPath).size(), 1u);
+  EXPECT_EQ(ShownCoins(), before + 2'500'000);
+}
+
 TEST_F(PuzzleJourney, TheGateNeedsEveryPictureAndAnOpenWindow) {
   Backend(R"({"fail": {"path": "puzzle_widget_timer.png", "status": 404, "times": -1}})");
   ExpectError("Can't load puzzle_widget_timer");

@@ -40,6 +40,11 @@ std::optional<PuzzleMainPopupDto> PuzzleMainPopupService::GetMainPopupDto() {
   return board;
 }
 
+bool PuzzleMainPopupService::IsEventClaimable() {
+  const auto event = stored->GetUserState();
+  return event && event->eventCompleted && event->status == kActive;
+}
+
 Task<std::optional<PuzzleMainPopupData>> PuzzleMainPopupManager::GetMainPopupData() {
   const auto board = popupService->GetMainPopupDto();
   if (!board) co_return std::nullopt;

@@ -60,6 +60,8 @@ class IPuzzleMainPopupService : public virtual Object {
  public:
   /// Also confirms the new pieces, and drops that reply. Nothing if the event is no longer configured.
   virtual std::optional<PuzzleMainPopupDto> GetMainPopupDto() = 0;
+  /// Whether the stored event is complete and its prize not yet collected.
+  virtual bool IsEventClaimable() = 0;
 };
 
 class PuzzleMainPopupService final : public IPuzzleMainPopupService, public PuzzleServiceBase {
@@ -68,6 +70,7 @@ class PuzzleMainPopupService final : public IPuzzleMainPopupService, public Puzz
       : appInfoStorage(std::move(appInfoStorage)), debug(std::move(debug)) {}
 
   std::optional<PuzzleMainPopupDto> GetMainPopupDto() override;
+  bool IsEventClaimable() override;
 
  private:
   Ref<ISessionStorage<AppInfoDto>> appInfoStorage;
@@ -77,6 +80,7 @@ class PuzzleMainPopupService final : public IPuzzleMainPopupService, public Puzz
 class IPuzzleMainPopupManager : public virtual Object {
  public:
   virtual Task<std::optional<PuzzleMainPopupData>> GetMainPopupData() = 0;
+  virtual bool IsEventClaimable() = 0;
 };
 
 class PuzzleMainPopupManager final : public IPuzzleMainPopupManager, public PuzzleManagerBase {
@@ -84,6 +88,7 @@ class PuzzleMainPopupManager final : public IPuzzleMainPopupManager, public Puzz
   explicit PuzzleMainPopupManager(Ref<IPuzzleMainPopupService> popupService) : popupService(std::move(popupService)) {}
 
   Task<std::optional<PuzzleMainPopupData>> GetMainPopupData() override;
+  bool IsEventClaimable() override { return popupService->IsEventClaimable(); }
 
  private:
   Ref<IPuzzleMainPopupService> popupService;

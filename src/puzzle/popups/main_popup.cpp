@@ -84,7 +84,8 @@ Task<> PuzzleMainPopupViewManager::ShowMainPopup(CancellationToken token) {
 }
 
 void PuzzleMainPopupViewManager::Claim() {
-  completePopupViewManager->ShowCompletePopup({}).Detach();
+  // A board that waited in the queue was drawn before an earlier board's prize was collected.
+  if (manager->IsEventClaimable()) completePopupViewManager->ShowCompletePopup({}).Detach();
   view->Hide();
 }
 
