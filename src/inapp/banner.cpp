@@ -6,16 +6,19 @@
 
 namespace inapp {
 
-InAppMessagingBannerViewManager::InAppMessagingBannerViewManager(Ref<IInappMessagingService> service, Ref<IInAppMessagingBannerLoader> loader,
-                                  Ref<IInAppMessagingViewManager> messagingViewManager, Ref<ISceneObjectHelper> sceneObjectHelper,
-                                  Ref<IClock> clock)
+InAppMessagingBannerViewManager::InAppMessagingBannerViewManager(Ref<IInappMessagingService> service,
+                                                                 Ref<IInAppMessagingBannerLoader> loader,
+                                                                 Ref<IInAppMessagingViewManager> messagingViewManager,
+                                                                 Ref<ISceneObjectHelper> sceneObjectHelper,
+                                                                 Ref<IClock> clock)
     : service(std::move(service)),
       loader(std::move(loader)),
       messagingViewManager(std::move(messagingViewManager)),
       sceneObjectHelper(std::move(sceneObjectHelper)),
       clock(std::move(clock)) {}
 
-std::optional<std::vector<InAppMessagingButtonEntity>> InAppMessagingBannerViewManager::GetAvailableBannersConfig() const {
+std::optional<std::vector<InAppMessagingButtonEntity>> InAppMessagingBannerViewManager::GetAvailableBannersConfig()
+    const {
   const auto configuration = service->GetFeatureConfigCached();
   if (!configuration->isFeatureAvailable) return std::nullopt;
   std::vector<InAppMessagingButtonEntity> banners;
@@ -37,7 +40,8 @@ Task<Handle<Node>> InAppMessagingBannerViewManager::GetBanner(std::string banner
 
   AddToDisposables([this] { loader->Dispose(); });
   const CancellationToken bannerToken = RegisterToken({token});
-  const auto [banner, sprite] = co_await WhenAll(loader->LoadBanner(bannerToken), loader->LoadBannerSprite(*picture, bannerToken));
+  const auto [banner, sprite] =
+      co_await WhenAll(loader->LoadBanner(bannerToken), loader->LoadBannerSprite(*picture, bannerToken));
   if (bannerToken.IsCancelled()) co_return nullptr;
 
   const auto view = sceneObjectHelper->InstantiateObjectWithComponentInScene<InAppMessagingBannerView>(banner);

@@ -11,7 +11,8 @@ class InAppMessagingModuleInstaller final : public Installer {
 };
 
 /// Popups and lobby banners that the backend configures, with the triggers that show them.
-class InAppMessagingGlobalInstaller final : public GlobalInstallerBase<InAppMessagingGlobalInstaller, InAppMessagingModuleInstaller> {
+class InAppMessagingGlobalInstaller final
+    : public GlobalInstallerBase<InAppMessagingGlobalInstaller, InAppMessagingModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

@@ -39,8 +39,8 @@ class IInAppMessagingViewManager : public virtual Object {
 
 class InAppMessagingViewManager final : public ViewManagerPopupBase, public IInAppMessagingViewManager {
  public:
-  InAppMessagingViewManager(Ref<IEventBus> eventBus, Ref<IInappMessagingManager> manager, Ref<IInAppMessagingLoader> loader,
-                            Ref<LoginTriggerStorage> triggersStorage);
+  InAppMessagingViewManager(Ref<IEventBus> eventBus, Ref<IInappMessagingManager> manager,
+                            Ref<IInAppMessagingLoader> loader, Ref<LoginTriggerStorage> triggersStorage);
 
   Task<> ShowById(std::string id, CancellationToken token) override;
   Task<> ShowByTrigger(Ref<const TriggerBase> fired, CancellationToken token) override;

@@ -18,12 +18,11 @@ std::optional<Renderer> ReadFirst(const Json& array) {
 
 std::optional<InAppMessagePopupWithCTADto> InAppMessagePopupDataDtoConvertor::ReadJson(const Json& json) {
   const Json* banner = json.Find("bannerRenderer");
-  return InAppMessagePopupWithCTADto{
-      .textRendererDto = ReadFirst<TextRendererDto>(json["textRenderers"]),
-      .backgroundRenderer = ReadFirst<ElementRendererDto>(json["backgroundRenderer"]),
-      .CTARenderer = FromJson<std::vector<ElementRendererDto>>(json["ctaRenderer"]),
-      .CloseRenderer = FromJson<std::vector<ElementRendererDto>>(json["closeRenderer"]),
-      .bannerRenderer = banner ? ReadFirst<ElementRendererDto>(*banner) : std::nullopt};
+  return InAppMessagePopupWithCTADto{.textRendererDto = ReadFirst<TextRendererDto>(json["textRenderers"]),
+                                     .backgroundRenderer = ReadFirst<ElementRendererDto>(json["backgroundRenderer"]),
+                                     .CTARenderer = FromJson<std::vector<ElementRendererDto>>(json["ctaRenderer"]),
+                                     .CloseRenderer = FromJson<std::vector<ElementRendererDto>>(json["closeRenderer"]),
+                                     .bannerRenderer = banner ? ReadFirst<ElementRendererDto>(*banner) : std::nullopt};
 }
 
 InAppMessageActionData InAppMessageActionDataConvertor::ReadJson(const Json& json) {
@@ -41,7 +40,9 @@ InAppMessageActionData InAppMessageActionDataConvertor::ReadJson(const Json& jso
   return InAppMessageDummyActionData{};
 }
 
-bool InAppMessageDto::IsInsideWindow(const IClock& clock) const { return TimeHelper::IsAvailable(clock, availableFrom, availableTo); }
+bool InAppMessageDto::IsInsideWindow(const IClock& clock) const {
+  return TimeHelper::IsAvailable(clock, availableFrom, availableTo);
+}
 
 const ExternalAssetDto* InAppMessageDto::FindAsset(std::string_view key) const {
   const auto asset = std::ranges::find(externalAssets, key, &ExternalAssetDto::key);

@@ -45,8 +45,12 @@ class InAppMessagingSyncDataCommand final : public BaseCommand {
 /// At start-up, waits for the pictures of the current messages, and lets the others download behind the game.
 class InAppMessagingPreloadCommand final : public BaseCommand {
  public:
-  InAppMessagingPreloadCommand(Ref<IInappMessagingService> service, Ref<IAssetsProviderExternal> externalAssets, Ref<IClock> clock)
-      : BaseCommand(900), service(std::move(service)), externalAssets(std::move(externalAssets)), clock(std::move(clock)) {}
+  InAppMessagingPreloadCommand(Ref<IInappMessagingService> service, Ref<IAssetsProviderExternal> externalAssets,
+                               Ref<IClock> clock)
+      : BaseCommand(900),
+        service(std::move(service)),
+        externalAssets(std::move(externalAssets)),
+        clock(std::move(clock)) {}
 
   Task<> Run() override;
 

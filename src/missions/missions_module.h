@@ -11,7 +11,8 @@ class MissionsModuleInstaller final : public Installer {
 };
 
 /// The missions of the day: their button in the lobby, their list, and the collect from there or from a slot.
-class MissionsModuleGlobalInstaller final : public GlobalInstallerBase<MissionsModuleGlobalInstaller, MissionsModuleInstaller> {
+class MissionsModuleGlobalInstaller final
+    : public GlobalInstallerBase<MissionsModuleGlobalInstaller, MissionsModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

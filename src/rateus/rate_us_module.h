@@ -11,7 +11,8 @@ class RateUsModuleInstaller final : public Installer {
 };
 
 /// Asks for a rating, after a level-up or from a button in the top panel, and pays a bonus for it.
-class RateUsModuleGlobalInstaller final : public GlobalInstallerBase<RateUsModuleGlobalInstaller, RateUsModuleInstaller> {
+class RateUsModuleGlobalInstaller final
+    : public GlobalInstallerBase<RateUsModuleGlobalInstaller, RateUsModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

@@ -3,8 +3,8 @@
 namespace contracts {
 
 void DeclareInAppMessagingMessages(SignalBus& bus) {
-  bus.Declare<GetInAppMessagesConfigRequest, GetInAppMessagesBannerRequest, OpenShopSignal, OpenPuzzleSignal,
-              OpenSlotSignal, OnBuySkuSignal>();
+  bus.Declare<OnBuySkuSignal, GetInAppMessagesConfigRequest, GetInAppMessagesBannerRequest, OpenPuzzleSignal,
+              OpenShopSignal, OpenSlotSignal>();
 }
 
 }  // namespace contracts

@@ -3,10 +3,10 @@
 namespace contracts {
 
 void DeclareMinigamesMessages(SignalBus& bus) {
-  bus.Declare<GetMinigamesConfigRequest, GetMinigamesExternalUIRequest, GetMinigameRewardRequest,
-              GetMinigamesWidgetRequest, GetMinigamesButtonRequest, GetMinigamesBannerRequest,
-              OpenMinigamesMainPopupRequest, UpdateMinigamesDataRequest, OnShopButtonClickedSignal,
-              OnSpecialOfferButtonClickedSignal>();
+  bus.Declare<OnShopButtonClickedSignal, OnSpecialOfferButtonClickedSignal, GetMinigamesButtonRequest,
+              GetMinigamesConfigRequest, GetMinigamesBannerRequest, GetMinigamesExternalUIRequest,
+              GetMinigameRewardRequest, GetMinigamesWidgetRequest, UpdateMinigamesDataRequest,
+              OpenMinigamesMainPopupRequest>();
 }
 
 }  // namespace contracts

@@ -3,7 +3,7 @@
 namespace contracts {
 
 void DeclareRateUsMessages(SignalBus& bus) {
-  bus.Declare<GetRateUsTopPanelButtonRequest, ShowRateUsPopupRequest>();
+  bus.Declare<ShowRateUsPopupRequest, GetRateUsTopPanelButtonRequest>();
 }
 
 }  // namespace contracts
