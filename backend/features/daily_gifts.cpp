@@ -11,8 +11,7 @@ struct DayGift {
   uint64_t wheels = 0;
 };
 
-constexpr std::array<DayGift, 7> kRound = {
-    {{15'000}, {20'000}, {30'000}, {0, 1}, {50'000}, {75'000}, {150'000, 1}}};
+constexpr std::array<DayGift, 7> kRound = {{{15'000}, {20'000}, {30'000}, {0, 1}, {50'000}, {75'000}, {150'000, 1}}};
 constexpr int kDays = kRound.size();
 
 Json GiftRecords(const Call& call, const DayGift& gift) {

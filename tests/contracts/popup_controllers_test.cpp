@@ -53,13 +53,13 @@ struct QueuedPopupViewManager : ViewManagerPopupBase {
 struct PopupControllersTest : FrameworkTest {
   PopupControllersTest() {
     registry->Add<FussyView, ui::Button>();
-    AddBundle("popups",
-              {{"Fussy.template", R"({"components": {"FussyView": {}}})"},
-               {"ErrorsModule/ConnectionLost.template", R"({"components": {"ConnectionLostView": {}}})"},
-               {"ErrorsModule/SomethingWentWrong.template",
-                R"({"components": {"SomethingWentWrongView": {"supportButton": "."}, "Button": {}}})"},
-               {"OverlayPopupModule/LoadingPopup.template", R"({"components": {"LoadingPopupView": {"spinner": "."}}})"},
-               {"OverlayPopupModule/UILocker.template", R"({"components": {"UILockerView": {}}})"}});
+    AddBundle("popups", {{"Fussy.template", R"({"components": {"FussyView": {}}})"},
+                         {"ErrorsModule/ConnectionLost.template", R"({"components": {"ConnectionLostView": {}}})"},
+                         {"ErrorsModule/SomethingWentWrong.template",
+                          R"({"components": {"SomethingWentWrongView": {"supportButton": "."}, "Button": {}}})"},
+                         {"OverlayPopupModule/LoadingPopup.template",
+                          R"({"components": {"LoadingPopupView": {"spinner": "."}}})"},
+                         {"OverlayPopupModule/UILocker.template", R"({"components": {"UILockerView": {}}})"}});
     OpenLibrary();
     container->Install<GameCoreModuleGlobalInstaller>();
     const auto coreModule = container->Resolve<Container>("GameCoreModule");

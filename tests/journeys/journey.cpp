@@ -108,8 +108,7 @@ uint64_t Journey::BackendCoins() {
 }
 
 void Journey::WaitForBalance() {
-  WaitUntil([&] { return CoinsOnPanel() == BackendCoins(); },
-            Format("a shown balance of {0:n0}", BackendCoins()));
+  WaitUntil([&] { return CoinsOnPanel() == BackendCoins(); }, Format("a shown balance of {0:n0}", BackendCoins()));
   Step(3s);  // longer than coins fly and count: a prize that is added twice passes through the right balance
   EXPECT_EQ(ShownCoins(), BackendCoins());
 }

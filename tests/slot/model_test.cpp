@@ -142,7 +142,8 @@ TEST_F(SlotManagerTest, AChainStartsOnItsFirstScreenAndFreezesUntilTheMarksEnd) 
   ASSERT_EQ(screens.size(), 3);
   EXPECT_EQ(result->MachineViewEntity, screens.front());
 
-  const auto& frozen = result->GetDecoratorEntity<FrozenElementsReSpinsSlotViewEntity>()->FrozenElementsSlotViewEntities;
+  const auto& frozen =
+      result->GetDecoratorEntity<FrozenElementsReSpinsSlotViewEntity>()->FrozenElementsSlotViewEntities;
   ASSERT_EQ(frozen.size(), 1);
   EXPECT_THAT(frozen.front().FrozenElements, ElementsAre(ElementsAre(true), ElementsAre(false)));
   EXPECT_NE(frozen.front().MachineViewEntity, screens.front());

@@ -18,9 +18,8 @@ class FrameworkTest : public testing::Test, public TestContent {
     container->Install<PopupsModuleGlobalInstaller>();
     container->Install<LoadingScreenGlobalInstaller>();
     eventBus = container->Resolve<IEventBus>();
-    AddBundle("canvas",
-              {{"Canvas.template", "{}"},
-               {"PopupsSystemModuleConfig.config", R"({"type": "PopupsModuleConfig", "canvas": "Canvas"})"}});
+    AddBundle("canvas", {{"Canvas.template", "{}"},
+                         {"PopupsSystemModuleConfig.config", R"({"type": "PopupsModuleConfig", "canvas": "Canvas"})"}});
   }
 
   std::vector<std::string> problems;

@@ -11,7 +11,8 @@ class DailyBonusModuleInstaller final : public Installer {
 };
 
 /// The round of daily gifts: its popup, and its button in the lobby.
-class DailyBonusModuleGlobalInstaller final : public GlobalInstallerBase<DailyBonusModuleGlobalInstaller, DailyBonusModuleInstaller> {
+class DailyBonusModuleGlobalInstaller final
+    : public GlobalInstallerBase<DailyBonusModuleGlobalInstaller, DailyBonusModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

@@ -11,7 +11,8 @@ class TimeBonusesModuleInstaller final : public Installer {
 };
 
 /// Collects the hourly bonus and the daily coins for the screens that offer them.
-class TimeBonusesModuleGlobalInstaller final : public GlobalInstallerBase<TimeBonusesModuleGlobalInstaller, TimeBonusesModuleInstaller> {
+class TimeBonusesModuleGlobalInstaller final
+    : public GlobalInstallerBase<TimeBonusesModuleGlobalInstaller, TimeBonusesModuleInstaller> {
  public:
   void InstallBindings() override;
 

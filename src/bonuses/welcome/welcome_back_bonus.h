@@ -24,7 +24,8 @@ class WelcomeBackBonusLoader final : public IWelcomeBonusLoader, public LoaderBa
   using LoaderBase::LoaderBase;
 
   Task<Ref<Template>> LoadPopupAsset(CancellationToken token) override {
-    return LoadComponentFromAssetObject<WelcomeBackBonusCollectPopupView>("WelcomeBackBonusesModule/CollectPopup", token);
+    return LoadComponentFromAssetObject<WelcomeBackBonusCollectPopupView>("WelcomeBackBonusesModule/CollectPopup",
+                                                                          token);
   }
 };
 

@@ -11,7 +11,8 @@ class WelcomeBonusModuleInstaller final : public Installer {
 };
 
 /// Pays a new player's bonus at the first-login trigger.
-class WelcomeBonusModuleGlobalInstaller final : public GlobalInstallerBase<WelcomeBonusModuleGlobalInstaller, WelcomeBonusModuleInstaller> {
+class WelcomeBonusModuleGlobalInstaller final
+    : public GlobalInstallerBase<WelcomeBonusModuleGlobalInstaller, WelcomeBonusModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;
@@ -26,7 +27,8 @@ class WelcomeBackBonusModuleInstaller final : public Installer {
 };
 
 /// Pays a returning player's bonus at the login trigger.
-class WelcomeBackBonusModuleGlobalInstaller final : public GlobalInstallerBase<WelcomeBackBonusModuleGlobalInstaller, WelcomeBackBonusModuleInstaller> {
+class WelcomeBackBonusModuleGlobalInstaller final
+    : public GlobalInstallerBase<WelcomeBackBonusModuleGlobalInstaller, WelcomeBackBonusModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

@@ -43,7 +43,8 @@ class PickBonusGameWinViewManager final
   using PickWinViewManagerBase::PickWinViewManagerBase;
 
  private:
-  void ShowResult(PickBonusGameWinView& view, const PickBonusGameWinViewEntity&, std::string amountText) const override {
+  void ShowResult(PickBonusGameWinView& view, const PickBonusGameWinViewEntity&,
+                  std::string amountText) const override {
     view.SetWinAmount(std::move(amountText));
   }
 };

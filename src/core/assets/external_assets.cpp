@@ -72,7 +72,8 @@ std::vector<ExternalAssetDto> AssetsProviderExternal::GetAssetsTagged(const std:
 /// Unlike the game's other windows, this one includes its closing second.
 bool AssetsProviderExternal::IsAvailable(const ExternalAssetDto& asset) const {
   const auto now = std::chrono::floor<std::chrono::seconds>(clock->UtcNow());
-  return now >= TimeHelper::FromUnixTime(asset.preloadingAvailableAt) && now <= TimeHelper::FromUnixTime(asset.expiredAt);
+  return now >= TimeHelper::FromUnixTime(asset.preloadingAvailableAt) &&
+         now <= TimeHelper::FromUnixTime(asset.expiredAt);
 }
 
 }  // namespace core

@@ -41,7 +41,8 @@ template <class Rule>
 void BindRuleList(Container& container, const BindingId& id) {
   container.Bind<Rule>();
   container
-      .BindFactory<PopupRuleList>([](Container& from) { return Make<PopupRuleList>(PopupRuleList{from.Resolve<Rule>()}); })
+      .BindFactory<PopupRuleList>(
+          [](Container& from) { return Make<PopupRuleList>(PopupRuleList{from.Resolve<Rule>()}); })
       .WithId(id);
 }
 

@@ -10,7 +10,8 @@ class PopupsModuleInstaller final : public Installer {
 };
 
 /// The popups module, which serves `OpenPopupRequest`.
-class PopupsModuleGlobalInstaller final : public GlobalInstallerBase<PopupsModuleGlobalInstaller, PopupsModuleInstaller> {
+class PopupsModuleGlobalInstaller final
+    : public GlobalInstallerBase<PopupsModuleGlobalInstaller, PopupsModuleInstaller> {
  public:
   static void RegisterComponents(ComponentRegistry& registry);
   void InstallBindings() override;

@@ -56,7 +56,7 @@ class AssetLoaderBase : public IAssetLoader {
   template <class T>
   Task<Ref<T>> LoadAsset(std::string key, CancellationToken token) {
     const auto asset = co_await UnlessCancelled(assetProvider->ProvideAsset<T>(std::move(key), token));
-    co_return asset && Keep(*asset, token) ? *asset : nullptr;
+    co_return asset&& Keep(*asset, token) ? *asset : nullptr;
   }
 
  private:

@@ -53,9 +53,8 @@ Binding& Container::AddInstance(const std::type_info& contract, Ref<void> instan
 ScopeExit Container::AddTemporarily(const std::type_info& contract, Ref<void> instance, const BindingId& id) {
   Remove(contract, id);
   AddInstance(contract, std::move(instance)).WithId(id);
-  return ScopeExit([self = RefTo(this), own = bindings[contract].back(), &contract] {
-    std::erase(self->bindings[contract], own);
-  });
+  return ScopeExit(
+      [self = RefTo(this), own = bindings[contract].back(), &contract] { std::erase(self->bindings[contract], own); });
 }
 
 bool Container::Remove(const std::type_info& contract, const BindingId& id) {

@@ -53,7 +53,8 @@ Task<bool> LoadSlotLoadingBundleCommand::IsLoaded() {
 
 Task<> LoadSlotLoadingBundleCommand::Run() {
   if (co_await IsLoaded()) co_return;
-  co_await assetsProvider->DownloadAsset(GetLoadingConfigKey(slotName), [this](float done) { OnProgressChanged(done); });
+  co_await assetsProvider->DownloadAsset(GetLoadingConfigKey(slotName),
+                                         [this](float done) { OnProgressChanged(done); });
 }
 
 LoadSlotBundleCommand::LoadSlotBundleCommand(const OpenedSlot& slot, Ref<SlotLoadingProgress> progress)

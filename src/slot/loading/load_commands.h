@@ -34,7 +34,7 @@ class LoadSlotCommandBase : public BaseCommand {
 
   std::string GetLoadingConfigKey(const std::string& slotName) const { return keysProvider->GetConfigKey(slotName); }
   std::string GetSlotConfigKey(const std::string& slotName) const;
-  
+
   Task<> DownloadIfMissing(std::string key, ProgressHandler onProgress = {});
 
   Ref<IAssetsProvider> assetsProvider;

@@ -61,7 +61,8 @@ class SlotLoader final : public ISlotLoader, public LoaderBase {
     processorsConfig = co_await LoadAsset<SlotProcessorsConfig>(key("ProcessorsConfig"), token).Until(token);
     const auto anticipation = co_await LoadAsset<Template>(key("AnticipationAnimation"), token).Until(token);
 
-    anticipationAnimation = sceneObjectHelper->InstantiateObjectWithComponentInScene<AnticipationAnimationView>(anticipation);
+    anticipationAnimation =
+        sceneObjectHelper->InstantiateObjectWithComponentInScene<AnticipationAnimationView>(anticipation);
     anticipationAnimation->GetNode().SetActive(false);
     bottomPanelView = sceneObjectHelper->InstantiateObjectWithComponentInScene<IBottomPanelView>(bottomPanel);
 

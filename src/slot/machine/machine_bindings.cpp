@@ -22,7 +22,8 @@ void BindMachine(Container& container) {
 
 void RegisterMachine(ComponentRegistry& registry) {
   registry.Add<MachineView, MachineReelView, IconsReplacerMachineReelView>();
-  registry.Add<MachineReelIconView, TaggedMachineReelIconView, MachineReelIconViewAnimationSequence, WinIconAnimation>();
+  registry
+      .Add<MachineReelIconView, TaggedMachineReelIconView, MachineReelIconViewAnimationSequence, WinIconAnimation>();
   registry.Add<AnticipationAnimationView, WinLineFromAlphaViewAnimation, FullReelWildAnimationView>();
   registry.Add<LockAnimationView, LockIconsReelViewAnimation, FrozenLockIconsReelViewAnimation>();
   registry.Add<JackpotPanelView, MachineFreeSpinsPanelView, ReSpinsPanelView>();

@@ -55,7 +55,10 @@ class SlotManager final : public ISlotManager {
  public:
   SlotManager(Ref<ISlotService> service, std::vector<Ref<ISlotViewEntityDecoratorBuilder>> builders,
               Ref<IRandom> random, Ref<IAppDebugProvider> debug)
-      : service(std::move(service)), builders(std::move(builders)), random(std::move(random)), debug(std::move(debug)) {}
+      : service(std::move(service)),
+        builders(std::move(builders)),
+        random(std::move(random)),
+        debug(std::move(debug)) {}
 
   Task<Ref<SlotViewEntity>> GetSlotCurrentState(std::string slotId) override {
     co_return co_await BuildState(co_await service->GetSlotStateDto(), slotId);
@@ -99,7 +102,8 @@ class SlotManager final : public ISlotManager {
     if (!state) co_return nullptr;
     const auto bank = co_await service->GetPiggyBankDataDto();
     const Grid& lastScreen = state->prevSessionScreenElements;
-    const auto screen = lastScreen.empty() ? CreateTempMachineViewEntity(slotName) : MachineViewEntity::FromGrid(lastScreen);
+    const auto screen =
+        lastScreen.empty() ? CreateTempMachineViewEntity(slotName) : MachineViewEntity::FromGrid(lastScreen);
     co_return Build(*state, {}, screen, bank);
   }
 
@@ -116,15 +120,16 @@ class SlotManager final : public ISlotManager {
     const FreeSpinsDataDto& series = state.freeSpinsDataDto;
     const auto entity = Share(SlotViewEntity{
         .MachineViewEntity = screen,
-        .TopPanelViewEntity = Share(TopPanelViewEntity{.CoinsAmount = state.coinsAmount,
-                                                       .Level = "LEVEL " + std::to_string(state.level),
-                                                       .LevelProgress = Fraction(state.levelXp, state.nextLevelXp),
-                                                       .IsNewLevel = action.newLevel.has_value(),
-                                                       .PiggyProgress = Fraction(bank.currentPrize, bank.maxBankPrize)}),
+        .TopPanelViewEntity =
+            Share(TopPanelViewEntity{.CoinsAmount = state.coinsAmount,
+                                     .Level = "LEVEL " + std::to_string(state.level),
+                                     .LevelProgress = Fraction(state.levelXp, state.nextLevelXp),
+                                     .IsNewLevel = action.newLevel.has_value(),
+                                     .PiggyProgress = Fraction(bank.currentPrize, bank.maxBankPrize)}),
         .BottomPanelViewEntity = Share(*bottomPanel),
         .ProgressBarViewEntity = Share(ProgressBarViewEntity{game.bonusBarLevel, game.bonusBarValue, game.bonusBarMax}),
-        .FreeSpinsViewEntity =
-            Share(FreeSpinsViewEntity{std::max(series.remainingFSAmount, 0), series.winAmount, series.bet, action.isFreeSpin}),
+        .FreeSpinsViewEntity = Share(FreeSpinsViewEntity{std::max(series.remainingFSAmount, 0), series.winAmount,
+                                                         series.bet, action.isFreeSpin}),
         .Id = game.id,
         .Name = game.name,
         .MisUserLevel = game.misUserLevel,

@@ -23,8 +23,10 @@ class ISpinProcessorsProvider : public virtual Object {
 
 class SpinProcessorsProvider final : public ISpinProcessorsProvider {
  public:
-  SpinProcessorsProvider(Processors<ISlotSpinProcessor> spinProcessors, Processors<ISlotSpinPostProcessor> postProcessors,
-                         Processors<ISlotSpinPreProcessor> preProcessors, Processors<ISlotEntryProcessor> entryProcessors,
+  SpinProcessorsProvider(Processors<ISlotSpinProcessor> spinProcessors,
+                         Processors<ISlotSpinPostProcessor> postProcessors,
+                         Processors<ISlotSpinPreProcessor> preProcessors,
+                         Processors<ISlotEntryProcessor> entryProcessors,
                          Processors<IReelStopSlotProcessor> reelStopSlotProcessors, Ref<ISlotLoader> slotLoader);
 
   void InitProcessors() override;

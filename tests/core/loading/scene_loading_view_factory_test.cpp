@@ -29,8 +29,8 @@ struct SceneLoadingViewFactoryTest : FrameworkTest {
   }
 
   Task<Handle<ILoadingView>> Create(std::string configKey) {
-    const auto factory = Make<BaseSceneLoadingViewFactory>(container->Create<AssetsProvider>(),
-                                                           container->Create<SceneObjectHelper>(), Make<Keys>(configKey));
+    const auto factory = Make<BaseSceneLoadingViewFactory>(
+        container->Create<AssetsProvider>(), container->Create<SceneObjectHelper>(), Make<Keys>(configKey));
     return factory->CreateAsync(run.Token());
   }
 

@@ -25,7 +25,8 @@ struct PopupsTest : FrameworkTest {
   }
 
   Ref<PopupEntityBase> Entity(std::any data, const char* rule = kQueue, const char* key = "Popup") {
-    const auto entity = Make<PopupEntityWithAssetTemplate>(assets->LoadNow<Template>(key), rule, PopupsCanvasType::Scene);
+    const auto entity =
+        Make<PopupEntityWithAssetTemplate>(assets->LoadNow<Template>(key), rule, PopupsCanvasType::Scene);
     entity->PopupData = std::move(data);
     return entity;
   }

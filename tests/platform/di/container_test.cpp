@@ -116,7 +116,8 @@ TEST_F(ContainerTest, ErrorsNameWhatIsWrongAndWhoNeededIt) {
               ThrowsMessage<std::logic_error>(AllOf(HasSubstr("no binding of IPaint"), HasSubstr("needed by Brush"))));
   root->Bind<IPaint, Red>();
   root->Bind<IPaint, Blue>();
-  EXPECT_THAT([&] { root->Resolve<Brush>(); }, ThrowsMessage<std::logic_error>(HasSubstr("several bindings of IPaint")));
+  EXPECT_THAT([&] { root->Resolve<Brush>(); },
+              ThrowsMessage<std::logic_error>(HasSubstr("several bindings of IPaint")));
 }
 
 TEST_F(ContainerTest, AChildGoesWithItsObjectsAndCyclesAtShutdown) {
