@@ -9,8 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int kPageSide = 1024;
-// A few milliseconds each.
-constexpr int kDecodedPixelsPerFrame = 200'000;
+// A few milliseconds.
 constexpr int kUploadedPixelsPerFrame = 1'000'000;
 // Long enough for a popup to spring in, through the smaller copies of its sprites.
 constexpr int kFramesDecoded = 30;
@@ -74,8 +73,8 @@ bool TextureCache::MayUploadNow(const Ref<Sprite>& sprite, SpriteEntry& entry) {
   if (!work || IsBackdrop(sprite->GetPixelSize())) return true;
   if (entry.decoding && !entry.decoding->IsDone()) return false;
 
-  const int pixels = sprite->GetPixelSize().width * sprite->GetPixelSize().height;
-  if (entry.framesDecoded == 0 && pixels > pixelsToDecode) {
+  // Decoding takes milliseconds even for a small picture, and a frame of a window has none to spare.
+  if (entry.framesDecoded == 0) {
     entry.decoding = work->Perform([sprite] {
       try {
         sprite->GetPixels();
@@ -86,8 +85,7 @@ bool TextureCache::MayUploadNow(const Ref<Sprite>& sprite, SpriteEntry& entry) {
     return false;
   }
   if (pixelsToUpload <= 0) return false;
-  if (entry.framesDecoded == 0) pixelsToDecode -= pixels;
-  pixelsToUpload -= pixels;
+  pixelsToUpload -= sprite->GetPixelSize().width * sprite->GetPixelSize().height;
   return true;
 }
 
@@ -123,7 +121,6 @@ const AtlasRegion& TextureCache::GetGlow() {
 
 void TextureCache::BeginFrame() {
   Sweep();
-  pixelsToDecode = kDecodedPixelsPerFrame;
   pixelsToUpload = kUploadedPixelsPerFrame;
   for (auto& [key, entry] : sprites) {
     if (entry.framesDecoded == 0 || (entry.decoding && !entry.decoding->IsDone())) continue;

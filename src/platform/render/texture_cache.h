@@ -37,8 +37,8 @@ bool IsBackdrop(PixelSize size);
 /// Puts sprites and glyphs into textures when they are first drawn, and takes them out when they have been released.
 class TextureCache {
  public:
-  /// With `work`, a frame decodes and uploads only so much, and the other sprites appear a few frames later. Without,
-  /// every frame is complete, however long that takes.
+  /// With `work`, sprites are decoded in the background and a frame uploads only so much, so that a sprite appears a
+  /// frame or a few later. Without, every frame is complete, however long that takes.
   TextureCache(SDL_Renderer* device, Ref<IBackgroundWork> work);
 
   /// `screenWidth` is how many pixels the whole sprite would cover: a halved copy serves where it is drawn much
@@ -78,7 +78,6 @@ class TextureCache {
 
   Ref<IBackgroundWork> work;
   /// What is left of this frame's allowance, in pixels.
-  int pixelsToDecode = 0;
   int pixelsToUpload = 0;
   Atlas spriteAtlas;
   Atlas glyphAtlas;

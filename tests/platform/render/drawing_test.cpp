@@ -128,7 +128,7 @@ TEST(SpriteTest, DecodesAJpeg) {
   EXPECT_TRUE(picture.IsOpaque());
 }
 
-TEST_F(DrawingTest, InAWindowOnlyLargePicturesWaitForTheBackground) {
+TEST_F(DrawingTest, InAWindowOnlyBackdropsDoNotWaitForTheBackground) {
   ShowUi(R"([{"name": "Backdrop", "anchor": "stretch", "components": {"Image": {}}},
              {"name": "Large", "size": [600, 600], "components": {"Image": {}}},
              {"name": "Small", "size": [60, 60], "components": {"Image": {}}}])");
@@ -141,11 +141,12 @@ TEST_F(DrawingTest, InAWindowOnlyLargePicturesWaitForTheBackground) {
   unhurried.WarmUp();
 
   picture = unhurried.Capture(*tree);
-  EXPECT_EQ(PixelAt(0, 0), kBlue);
+  EXPECT_EQ(PixelAt(0, 0), kRed);
   EXPECT_EQ(PixelAt(100, 0), kRed);
 
   background->Poll();
   picture = unhurried.Capture(*tree);
+  EXPECT_EQ(PixelAt(0, 0), kBlue);
   EXPECT_EQ(PixelAt(100, 0), kGreen);
 
   // Its smaller copy takes another decoding, and it does not blink meanwhile.
