@@ -64,23 +64,29 @@ class ThreadedWork : public IBackgroundWork {
     const std::lock_guard lock(mutex);
     waiting.push_back(std::make_unique<WaitingJob>(std::move(job)));
     ++unreported;
+    ++begun;
     wake.notify_one();
     return waiting.back()->completion.GetTask();
   }
 
   // Loading is a chain of short jobs, each begun by the report of the last. A frame for each link would add up to
-  // seconds, so a frame that has had a report stays a little for the next. What is left then waits for the next frame.
+  // seconds, so a frame whose reports have begun jobs stays a little for the next link. Other jobs, such as decoding
+  // a picture, are no link, and are not waited for: that time belongs to the frame. What is left waits for the next.
   void Poll() override {
     const auto deadline = std::chrono::steady_clock::now() + kPollingTime;
+    bool isChain = false;
     std::unique_lock lock(mutex);
     while (!finished.empty()) {
       std::unique_ptr<WaitingJob> job = std::move(finished.front());
       finished.pop_front();
       --unreported;
+      const size_t begunBefore = begun;
       lock.unlock();
       std::exchange(job, nullptr)->Report();
       lock.lock();
+      isChain = isChain || begun != begunBefore;
       if (unreported == 0 || std::chrono::steady_clock::now() >= deadline) return;
+      if (finished.empty() && !isChain) return;
       jobFinished.wait_until(lock, deadline, [this] { return !finished.empty(); });
     }
   }
@@ -108,6 +114,8 @@ class ThreadedWork : public IBackgroundWork {
   std::deque<std::unique_ptr<WaitingJob>> waiting;
   std::deque<std::unique_ptr<WaitingJob>> finished;
   size_t unreported = 0;
+  /// How many jobs there have ever been.
+  size_t begun = 0;
   std::vector<std::jthread> threads;  // Last, so that they stop before the rest goes.
 };
 
