@@ -157,6 +157,19 @@ TEST_F(StartUp, UserDataWithoutSlotsOffersAnotherTry) {
   WaitTappable("DenkaroTile");
 }
 
+TEST_F(StartUp, UserDataWithoutCoinsOffersAnotherTry) {
+  for (const char* error : {"the reply has no user data", "Invalid user data",
+                            "There is no lobby without the user data", "No slot is available"}) {
+    ExpectError(error);
+  }
+  Backend(R"({"rewrite": {"path": "get-user-data", "remove": ["data.userData.balances"]}})");
+  Launch();
+  Tap("@SomethingWentWrongView/Frame/Ok");
+  Finish();
+  EXPECT_EQ(StoredCoins(), BackendCoins());
+  EXPECT_EQ(ShownCoins(), BackendCoins());
+}
+
 TEST_F(StartUp, LaterUserDataWithoutCoinsOrSlotsReplacesNothing) {
   Launch();
   Finish();

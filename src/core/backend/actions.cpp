@@ -7,11 +7,11 @@ namespace core {
 namespace {
 
 /// What a reply leaves out reads as empty. Stored, such a record would take the player's coins or slots off the screen.
+/// A record always states its coins, "0" among them, so one without is never taken: at the start it would show a
+/// balance of nothing, which the top panel then counts on from.
 bool LacksEssentials(const UserDataDto& received, const UserDataDto& stored) {
-  const auto lacksCoins = [](const UserDataDto& user) {
-    return user.balances.coin.value == 0 && user.balances.coin.text.empty();
-  };
-  return (lacksCoins(received) && !lacksCoins(stored)) || (received.games.games.empty() && !stored.games.games.empty());
+  const bool lacksCoins = received.balances.coin.value == 0 && received.balances.coin.text.empty();
+  return lacksCoins || (received.games.games.empty() && !stored.games.games.empty());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct Prize {
 class Backend : public CoreFixture {
  protected:
   void ReplyWithPrize() {
-    Reply(R"({"success": false, "data": {"actionData": {"coins": 5}, "userData": {"level": {"level": 2}}}})");
+    Reply(R"({"success": false, "data": {"actionData": {"coins": 5},
+              "userData": {"balances": {"coin": {"value": 7, "text": "7"}}, "level": {"level": 2}}}})");
   }
   int StoredLevel() const { return root->Resolve<ISessionStorage<UserDataDto>>()->DataOrEmpty()->level.level; }
 
