@@ -182,6 +182,23 @@ TEST_F(StartUp, LaterUserDataWithoutCoinsOrSlotsReplacesNothing) {
   }
 }
 
+TEST_F(StartUp, ABalanceOfNothingNeedsNoTextToBeTaken) {
+  constexpr char kNothingButZero[] = R"({"rewrite": {"path": "get-user-data",
+    "set": {"data.userData.balances.coin": {"value": 0}}}})";
+  Backend(R"({"player": {"coins": 0}})");
+  Backend(kNothingButZero);
+  Start();
+  EXPECT_FALSE(IsVisible("@SomethingWentWrongView"));
+  EXPECT_EQ(ShownCoins(), 0u);
+
+  Backend(R"({"player": {"coins": 5}})");
+  Await(Resolve<BackendActions>()->Post(kUserData));
+  ASSERT_EQ(StoredCoins(), 5u);
+  Backend(kNothingButZero);
+  Await(Resolve<BackendActions>()->Post(kUserData));
+  EXPECT_EQ(StoredCoins(), 0u) << "a later reply that states 0 is stored too";
+}
+
 TEST_F(StartUp, ATokenThatTheBackendRefusesIsNotKeptForTheNextTry) {
   ExpectError("HTTP 401");
   ExpectError("No slot is available");

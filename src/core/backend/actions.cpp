@@ -10,8 +10,7 @@ namespace {
 /// A record always states its coins, "0" among them, so one without is never taken: at the start it would show a
 /// balance of nothing, which the top panel then counts on from.
 bool LacksEssentials(const UserDataDto& received, const UserDataDto& stored) {
-  const bool lacksCoins = received.balances.coin.value == 0 && received.balances.coin.text.empty();
-  return lacksCoins || (received.games.games.empty() && !stored.games.games.empty());
+  return !received.balances.coin.isStated || (received.games.games.empty() && !stored.games.games.empty());
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ OffersDto OffersDtoConverter::ReadJson(const Json& json) {
   return {ReadKeyedList<OfferDto>(json)};
 }
 
+BalancesDto::CoinDto BalancesDto::CoinDto::ReadJson(const Json& json) {
+  if (json.IsNull()) return {};
+  auto coin = FromFields<CoinDto>(json);
+  coin.isStated = json.FindIgnoringCase("value") != nullptr;
+  return coin;
+}
+
 UserDataDto UserDataDto::ReadJson(const Json& json) {
   return FromFields<UserDataDto>(json);
 }

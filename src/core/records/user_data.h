@@ -18,11 +18,14 @@ struct BalancesDto {
   struct CoinDto {
     uint64_t value = 0;
     std::string text;
+    /// Whether the reply named the value, "0" among them. A record that leaves its coins out states none.
+    bool isStated = false;
 
     void Fields(auto& field) {
       field("value", value);
       field("text", text);
     }
+    static CoinDto ReadJson(const Json& json);
   };
   using WheelDto = CoinDto;  // counts spins
 
