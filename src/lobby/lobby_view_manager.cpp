@@ -32,9 +32,6 @@ Task<> LobbyViewManager::Show(std::string fromScreenName, CancellationToken toke
 
   const auto tiles = co_await lobbyManager->GetLobbyMachineEntities(screenToken);
   if (screenToken.IsCancelled()) co_return;
-  if (std::ranges::all_of(tiles, &std::string::empty, &LobbyMachineButtonEntity::Id)) {
-    throw std::runtime_error("The user data lists no slot");  // and nothing in the lobby would fetch it again
-  }
   co_await lobbyViewLoader->LoadScene(screenToken);
 
   const auto [view, tileViews, sounds, panelShown] = co_await WhenAll(

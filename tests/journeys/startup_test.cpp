@@ -148,13 +148,15 @@ TEST_P(StartUpWithout, AnEssentialReplyOffersAnotherTry) {
 
 INSTANTIATE_TEST_SUITE_P(Http500, StartUpWithout, testing::Values(kToken, kAppInfo, kUserData));
 
-TEST_F(StartUp, UserDataWithoutSlotsOffersAnotherTry) {
-  ExpectError("The user data lists no slot");
-  ExpectError("No slot is available");
+TEST_F(StartUp, UserDataWithoutSlotsOpensALobbyOfTheComingSoonTileAlone) {
+  ExpectError("No slot is available");  // to fetch in the background
   Backend(R"({"rewrite": {"path": "get-user-data", "remove": ["data.userData.games"]}})");
-  Launch();
-  Tap("@SomethingWentWrongView/Frame/Ok");
-  WaitTappable("DenkaroTile");
+  Start();
+  EXPECT_FALSE(IsVisible("@SomethingWentWrongView"));
+  EXPECT_EQ(FindAll("@LobbyMachineButtonView").size(), 1u);
+  WaitTappable("MachineButton/Tile");
+  Tap("Bar/Shop");
+  Wait("@ShopPopupView");
 }
 
 TEST_F(StartUp, UserDataWithoutCoinsOffersAnotherTry) {
