@@ -22,7 +22,7 @@ class SlotJourney : public Journey {
   static constexpr char kSpinPath[] = "slot/spin";
   static constexpr char kErrorPopup[] = "@SomethingWentWrongView";
 
-  SlotJourney() { Backend(R"({"quiet": true})"); }
+  explicit SlotJourney(const DriverOptions& options = {}) : Journey(options) { Backend(R"({"quiet": true})"); }
 
   /// From the lobby, or from wherever the player is, and whatever their level. Waits until the loading view has gone.
   void OpenSlot(const std::string& name);

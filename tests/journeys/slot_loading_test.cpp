@@ -1,6 +1,7 @@
 #include "contracts/slot/messages.h"
 #include "framework/bus/event_bus.h"
 #include "framework/loading/loading_view.h"
+#include "platform/device/file_system.h"
 #include "tests/journeys/slot_journey.h"
 
 namespace journeys {
@@ -171,6 +172,31 @@ TEST_F(SlotLoading, AVisitLeavesNothingBehindAndTheNextOpensOnItsScreenAndBet) {
   for (const char* figure : {"tasks", "nodes", "assets", "objects"}) {
     EXPECT_EQ(stats[2][figure], stats[1][figure]) << figure;
   }
+}
+
+/// On the game's content and the slots that only journeys play (`tests/journeys/content/`), each added as
+/// docs/content.md says, and so by content alone.
+class ContentOnlySlot : public SlotJourney {
+ protected:
+  ContentOnlySlot() : SlotJourney({.contentFolder = ProgramFolder() + "/fixture"}) {}
+};
+
+TEST_F(ContentOnlySlot, ANewPlayerOpensANewFourRowSlotOnItsPlaceholderAndSpins) {
+  StartInLobby();
+  Tap("HalvenorTile");
+  WaitForScene("SlotScene");
+  EXPECT_EQ(Machine()->RowCounts(), std::vector(5, 4));
+  const Rows placeholder = ShownIcons();
+  ASSERT_EQ(placeholder.size(), 4);
+  for (const auto& row : placeholder) {
+    EXPECT_THAT(row, testing::Each(testing::AnyOf("1", "2", "3", "4")));
+  }
+
+  const Json spin = Spin("win");
+  WaitForIdle();
+  EXPECT_EQ(ShownIcons(), RowsOf(spin["screenElements"]));
+  EXPECT_EQ(RowsOf(spin["screenElements"]).size(), 4);
+  WaitForBalance();
 }
 
 }  // namespace

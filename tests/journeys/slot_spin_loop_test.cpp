@@ -104,6 +104,21 @@ TEST_F(SpinLoop, AFailedSpinEndsAutoSpinAndLeavesTheScreenAndTheTrueBalance) {
   WaitForBalance();
 }
 
+TEST_F(SpinLoop, AFailedFirstSpinLeavesTheReelsOfANewSlotOnTheirPlaceholder) {
+  OpenSlot("Denkaro");
+  const Rows placeholder = ShownIcons();
+  ExpectError("Exception on request");
+  ExpectError("The spin failed");
+  Backend(R"({"fail": {"path": "slot/spin", "status": 500}})");
+  Spin();
+  Wait(kErrorPopup);
+  EXPECT_FALSE(IsAnyReelRolling());
+  EXPECT_EQ(ShownIcons(), placeholder);
+  CloseError();
+  WaitForIdle();
+  WaitForBalance();
+}
+
 TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
   OpenSlot("Denkaro");
   Backend(R"({"fail": {"status": 500, "times": -1}})");

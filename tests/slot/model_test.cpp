@@ -83,7 +83,9 @@ class SlotManagerTest : public testing::Test {
     manager = container->Resolve<ISlotManager>();
   }
 
-  Ref<SlotViewEntity> State(const char* name = "Any") { return manager->GetSlotCurrentState(name).GetResult(); }
+  Ref<SlotViewEntity> State(std::vector<int> rowCounts = std::vector(5, 3)) {
+    return manager->GetSlotCurrentState(std::move(rowCounts)).GetResult();
+  }
   Ref<SlotViewEntity> Spin(const char* action) {
     service->action = FromJson<SlotSpinActionDataDto>(Json::Parse(action));
     service->action.winLines.emplace();
@@ -96,13 +98,27 @@ class SlotManagerTest : public testing::Test {
   Ref<ISlotManager> manager;
 };
 
-TEST_F(SlotManagerTest, ASlotThatWasNeverPlayedGetsAScreenOfItsShape) {
-  EXPECT_EQ(State()->MachineViewEntity->RowCounts(), std::vector(5, 3));
-  const auto state = State("Quillameth");
-  EXPECT_EQ(state->MachineViewEntity->RowCounts(), std::vector(5, 4));
-  for (const auto& reel : state->MachineViewEntity->Reels) {
-    for (const auto& icon : reel->Icons) EXPECT_THAT(icon->IconId, AnyOf("1", "2", "3", "4"));
+TEST_F(SlotManagerTest, ASlotThatWasNeverPlayedGetsAPlaceholderOfItsMachinesShapeThatLastsTheVisit) {
+  const auto iconsOf = [](const SlotViewEntity& state) {
+    std::vector<std::string> ids;
+    for (const auto& reel : state.MachineViewEntity->Reels) {
+      for (const auto& icon : reel->Icons) ids.push_back(icon->IconId);
+    }
+    return ids;
+  };
+  for (const std::vector<int>& machine : {std::vector(5, 3), std::vector(5, 4), std::vector{3, 4, 5, 4, 3}}) {
+    const auto state = State(machine);
+    EXPECT_EQ(state->MachineViewEntity->RowCounts(), machine);
+    EXPECT_THAT(iconsOf(*state), testing::Each(AnyOf("1", "2", "3", "4")));
+    const auto again = manager->GetSlotBackendState(machine).GetResult();
+    EXPECT_NE(again->MachineViewEntity, state->MachineViewEntity);
+    EXPECT_EQ(iconsOf(*again), iconsOf(*state));
   }
+
+  service->state.prevSessionScreenElements = {{"7", "8", "9"}};
+  EXPECT_EQ(iconsOf(*State()), (std::vector<std::string>{"7", "8", "9"}));
+
+  const auto state = State();
   EXPECT_EQ(state->TopPanelViewEntity->Level, "LEVEL 7");
   EXPECT_EQ(state->TopPanelViewEntity->LevelProgress, 0);  // of nothing
   EXPECT_EQ(state->TopPanelViewEntity->PiggyProgress, 0);

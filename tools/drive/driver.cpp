@@ -98,6 +98,7 @@ Driver::Driver(const DriverOptions& options)
       random(Make<SeededRandom>(options.seed)),
       files(options.dataFolder.empty() ? MakeMemoryFileSystem() : MakeDiskFileSystem(options.dataFolder)),
       device(Make<DesktopDevice>(Reach::Simulated, files, random)),
+      contentFolder(options.contentFolder.empty() ? ProgramFolder() : options.contentFolder),
       logCapture([this](LogLevel level, std::string_view text) { log.push_back({time, level, std::string(text)}); }) {
   const bool isLocal = options.backendUrl.empty();
   if (!isLocal) clock->Set(Make<SystemClock>()->UtcNow());
@@ -112,8 +113,8 @@ Ref<IHttpTransport> Driver::StartLocalBackend(const DriverOptions& options) {
       backend::Settings{.appId = settings->appId,
                         .appToken = settings->appToken,
                         .dataFolder = options.dataFolder.empty() ? "" : options.dataFolder + "/backend",
-                        .servedFolder = ProgramFolder() + "/served",
-                        .rulesFolder = ProgramFolder() + "/rules",
+                        .servedFolder = contentFolder + "/served",
+                        .rulesFolder = contentFolder + "/rules",
                         .baseUrl = settings->backendUrl,
                         .seed = options.seed,
                         .clock = [this] { return clock->UnixSeconds(); }});
@@ -123,15 +124,16 @@ Ref<IHttpTransport> Driver::StartLocalBackend(const DriverOptions& options) {
 
 Engine& Driver::Game() {
   if (engine) return *engine;
-  auto started = std::make_unique<Engine>(Outside{.settings = settings,
-                                                  .clock = clock,
-                                                  .random = random,
-                                                  .http = network,
-                                                  .work = MakeSimulatedWork(),
-                                                  .files = files,
-                                                  .content = runsShowcase ? ShowcaseContent() : ShippedContent(),
-                                                  .audio = audio,
-                                                  .device = device});
+  auto started = std::make_unique<Engine>(
+      Outside{.settings = settings,
+              .clock = clock,
+              .random = random,
+              .http = network,
+              .work = MakeSimulatedWork(),
+              .files = files,
+              .content = runsShowcase ? ShowcaseContent() : MakeDiskFileSystem(contentFolder + "/content"),
+              .audio = audio,
+              .device = device});
   started->container->Bind<core::IAppDebugProviderWorker, LevelledSink>();
   (runsShowcase ? StartShowcase : StartGame)(*started);
   engine = std::move(started);

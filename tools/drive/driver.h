@@ -24,6 +24,8 @@ struct DriverOptions {
   std::string dataFolder;
   /// A backend to reach over real HTTP, in place of the one in this process.
   std::string backendUrl;
+  /// Built content (its content/, served/ and rules/) in place of that beside the program.
+  std::string contentFolder;
 };
 
 struct LogLine {
@@ -130,6 +132,7 @@ class Driver {
   void RunFrame(Seconds elapsed, const std::function<void()>& readInput = {});
   Vec2 TapPoint(std::string_view selector);
 
+  const std::string contentFolder;
   bool runsShowcase = false;
   double time = 0;
   LogCapture logCapture;

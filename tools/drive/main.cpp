@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.seed, "One seed gives one run");
   program.add_option("--data-dir", options.dataFolder, "Keeps the files there rather than in memory")->type_name("DIR");
   program.add_option("--backend-url", options.backendUrl, "Uses that backend, over real HTTP")->type_name("URL");
+  program.add_option("--content", options.contentFolder, "Plays that built content, such as the journeys' fixture")
+      ->type_name("DIR");
   CLI11_PARSE(program, argc, argv);
 
   try {

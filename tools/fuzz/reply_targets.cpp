@@ -101,9 +101,10 @@ Reader SlotReader() {
       Make<SlotIdentificationsData>(SlotIdentificationsData{.SlotId = kSlotId}), slot::kSlotIdentificationsId);
   slot::BindSlotManager(*visit);
   return [game, manager = visit->Resolve<slot::ISlotManager>()](const Sample& sample) {
+    const std::vector<int> machine(5, 3);  // five reels of three rows
     game->reply = sample.bytes;
-    game->Await(PathMatches(sample.label, kSpinPath) ? manager->Spin({}) : manager->GetSlotBackendState(kSlotId));
-    game->Await(manager->GetSlotCurrentState(kSlotId));
+    game->Await(PathMatches(sample.label, kSpinPath) ? manager->Spin({}) : manager->GetSlotBackendState(machine));
+    game->Await(manager->GetSlotCurrentState(machine));
   };
 }
 

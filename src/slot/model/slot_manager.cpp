@@ -60,12 +60,12 @@ class SlotManager final : public ISlotManager {
         random(std::move(random)),
         debug(std::move(debug)) {}
 
-  Task<Ref<SlotViewEntity>> GetSlotCurrentState(std::string slotId) override {
-    co_return co_await BuildState(co_await service->GetSlotStateDto(), slotId);
+  Task<Ref<SlotViewEntity>> GetSlotCurrentState(std::vector<int> rowCounts) override {
+    co_return co_await BuildState(co_await service->GetSlotStateDto(), std::move(rowCounts));
   }
 
-  Task<Ref<SlotViewEntity>> GetSlotBackendState(std::string slotId) override {
-    co_return co_await BuildState(co_await service->GetSlotBackendStateDto(), slotId);
+  Task<Ref<SlotViewEntity>> GetSlotBackendState(std::vector<int> rowCounts) override {
+    co_return co_await BuildState(co_await service->GetSlotBackendStateDto(), std::move(rowCounts));
   }
 
   Task<Ref<SlotViewEntity>> Spin(SlotSpinEntity spinEntity) override {
@@ -98,12 +98,12 @@ class SlotManager final : public ISlotManager {
   }
 
  private:
-  Task<Ref<SlotViewEntity>> BuildState(std::optional<State> state, std::string slotName) {
+  Task<Ref<SlotViewEntity>> BuildState(std::optional<State> state, std::vector<int> rowCounts) {
     if (!state) co_return nullptr;
     const auto bank = co_await service->GetPiggyBankDataDto();
     const Grid& lastScreen = state->prevSessionScreenElements;
     const auto screen =
-        lastScreen.empty() ? CreateTempMachineViewEntity(slotName) : MachineViewEntity::FromGrid(lastScreen);
+        lastScreen.empty() ? CreateTempMachineViewEntity(rowCounts) : MachineViewEntity::FromGrid(lastScreen);
     co_return Build(*state, {}, screen, bank);
   }
 
@@ -140,20 +140,24 @@ class SlotManager final : public ISlotManager {
     return entity;
   }
 
-  /// For a slot that has never been played.
-  Ref<MachineViewEntity> CreateTempMachineViewEntity(const std::string& slotName) const {
-    const size_t rows = slotName == "Orvandel" || slotName == "Quillameth" ? 4 : 3;
-    Grid screen(5, std::vector<std::string>(rows));
-    for (auto& reel : screen) {
-      for (std::string& iconId : reel) iconId = std::to_string(random->Range(1, 5));
+  /// For a slot that has never been played. Its icons are drawn again only for a machine of another shape.
+  Ref<MachineViewEntity> CreateTempMachineViewEntity(const std::vector<int>& rowCounts) {
+    const auto fits = [](const std::vector<std::string>& reel, int rows) { return std::ssize(reel) == rows; };
+    if (!std::ranges::equal(placeholder, rowCounts, fits)) {
+      placeholder.clear();
+      for (const int rows : rowCounts) {
+        auto& reel = placeholder.emplace_back();
+        for (int row = 0; row < rows; ++row) reel.push_back(std::to_string(random->Range(1, 5)));
+      }
     }
-    return MachineViewEntity::FromGrid(screen);
+    return MachineViewEntity::FromGrid(placeholder);
   }
 
   Ref<ISlotService> service;
   std::vector<Ref<ISlotViewEntityDecoratorBuilder>> builders;
   Ref<IRandom> random;
   Ref<IAppDebugProvider> debug;
+  Grid placeholder;
 };
 
 }  // namespace

@@ -5,12 +5,16 @@
 namespace slot {
 
 /// Turns the open slot's records into entities. Every call builds new ones; after a failure, which is logged, it gives
-/// null. `slotId` is the slot's name, and only chooses the screen of a slot that has never been played.
+/// null.
+///
+/// A slot that has never been played shows a placeholder screen: icons "1" to "4" at random, in `rowCounts`, the shape
+/// of the slot's machine (its rows on each reel). One manager draws them once, so the states that it builds for a visit
+/// show the same placeholder until the first spin's screen replaces it.
 class ISlotManager : public virtual Object {
  public:
   /// From the last reply, without a request.
-  virtual Task<Ref<SlotViewEntity>> GetSlotCurrentState(std::string slotId) = 0;
-  virtual Task<Ref<SlotViewEntity>> GetSlotBackendState(std::string slotId) = 0;
+  virtual Task<Ref<SlotViewEntity>> GetSlotCurrentState(std::vector<int> rowCounts) = 0;
+  virtual Task<Ref<SlotViewEntity>> GetSlotBackendState(std::vector<int> rowCounts) = 0;
   virtual Task<Ref<SlotViewEntity>> Spin(SlotSpinEntity spinEntity) = 0;
   virtual Task<bool> IsSpinAvailable(SlotSpinEntity spinEntity) = 0;
   virtual Task<SlotHourlyBonusViewEntity> GetSlotHourlyBonusViewEntity() = 0;

@@ -67,15 +67,15 @@ class UpdateLevelSpinProcessor final : public BaseProcessor {
 /// A new level can raise the bet from which the bonus bar fills.
 class UpdateBonusGameConfigAfterNewLevelSpinProcessor final : public BaseProcessor {
  public:
-  explicit UpdateBonusGameConfigAfterNewLevelSpinProcessor(Ref<ISlotManager> slotManager)
-      : slotManager(std::move(slotManager)) {}
+  UpdateBonusGameConfigAfterNewLevelSpinProcessor(Ref<ISlotManager> slotManager, Ref<ISlotLoader> slotLoader)
+      : slotManager(std::move(slotManager)), slotLoader(std::move(slotLoader)) {}
 
   bool IsAvailable(const SlotViewEntity& entity) const override {
     return available && entity.NewLevelViewEntity && entity.NewLevelViewEntity->IsAvailable;
   }
 
   EntityTask Process(Ref<SlotViewEntity> entity, CancellationToken) override {
-    const auto state = co_await slotManager->GetSlotBackendState(entity->Name);
+    const auto state = co_await slotManager->GetSlotBackendState(slotLoader->GetMachineView()->RowCounts());
     const auto fresh = state ? state->GetDecoratorEntity<BonusGameConfigViewEntity>() : nullptr;
     const auto current = entity->GetDecoratorEntity<BonusGameConfigViewEntity>();
     if (fresh && current) current->MinBetForBonusGameAction = fresh->MinBetForBonusGameAction;
@@ -84,6 +84,7 @@ class UpdateBonusGameConfigAfterNewLevelSpinProcessor final : public BaseProcess
 
  private:
   Ref<ISlotManager> slotManager;
+  Ref<ISlotLoader> slotLoader;
 };
 
 /// Decides which reels roll longer, by the slot's first anticipation config. The reel-stop stage carries it out.

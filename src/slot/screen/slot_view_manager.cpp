@@ -46,7 +46,7 @@ Task<> SlotViewManager::ShowSlot(std::string slotName) {
   co_await widgetViewManager->InitWidgets(Places::kSlot, token).Until(token);
   RegisterSlotSounds();
 
-  SetCurrentState(co_await slotManager->GetSlotBackendState(slotId));
+  SetCurrentState(co_await slotManager->GetSlotBackendState(MachineRowCounts()));
   SetUpMachine();
   co_await SetUpBottomPanel();
   if (const auto progressBarView = slotLoader->GetProgressBarView()) {
@@ -195,9 +195,9 @@ Task<bool> SlotViewManager::DoSpin() {
 
 Task<bool> SlotViewManager::RunStages() {
   const uint64_t bet = currentSlotStateViewEntity->BottomPanelViewEntity->CurrentBet;
-  Ref<SlotViewEntity> state = co_await slotManager->GetSlotCurrentState(slotId);
+  Ref<SlotViewEntity> state = co_await slotManager->GetSlotCurrentState(MachineRowCounts());
   // Any reply may have left user data without this slot, and nothing else here would replace it.
-  if (!state) state = co_await slotManager->GetSlotBackendState(slotId).Until(SceneToken());
+  if (!state) state = co_await slotManager->GetSlotBackendState(MachineRowCounts()).Until(SceneToken());
   SetCurrentState(state);
   SetAutoSpins(isAutoSpins);
   currentSlotStateViewEntity->BottomPanelViewEntity->CurrentBet = bet;
@@ -267,7 +267,7 @@ Task<> SlotViewManager::RecoverFromFailedSpin() {
   const bool hasLostReply = areReelsRolling && !state->SpinResultViewEntity;
   try {
     // The backend may have played the spin all the same. Only it knows the balance and the free spins now.
-    if (hasLostReply) co_await slotManager->GetSlotBackendState(slotId).Until(SceneToken());
+    if (hasLostReply) co_await slotManager->GetSlotBackendState(MachineRowCounts()).Until(SceneToken());
     if (areReelsRolling) co_await StopReels();
   } catch (const std::exception&) {
     LogUnhandled();

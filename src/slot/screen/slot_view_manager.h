@@ -65,6 +65,8 @@ class SlotViewManager final : public ISlotViewManager {
   void HandControlBack();
 
   const CancellationToken& SceneToken() const { return sceneChangedCancellationTokenSource.Token(); }
+  /// Of the loaded machine, which shapes the screen of a slot that has never been played.
+  std::vector<int> MachineRowCounts() const { return slotLoader->GetMachineView()->RowCounts(); }
 
   Ref<IAppDebugProvider> debugProvider;
   Ref<ISlotManager> slotManager;
