@@ -135,6 +135,24 @@ TEST_F(RateUs, AFailedCollectPaysNothingAndCanBeTriedAgain) {
   EXPECT_GT(ShownCoins(), before);
 }
 
+TEST_F(RateUs, AStoreLinkOfItsOwnSchemeOpensOnlyWhereThatSchemeIsConfigured) {
+  constexpr char kStoreLink[] = "market://details?id=casino";
+  Backend(R"({"rewrite": {"path": "games-slots/slot/get-app-info", "times": -1,
+                          "set": {"data.actionData.rateUsDto.storeUrl": "market://details?id=casino"}}})");
+  ExpectError("The store page is not opened");
+  for (const char* scheme : {"", "market"}) {
+    SCOPED_TRACE(scheme);
+    settings->storeUrlScheme = scheme;
+    Backend(R"({"player": {"rateUs": {"collected": false}}})");
+    StartFromButton();
+    Rate({5, 5, 5, 5});
+    Press(kFinish, "Ok");
+    WaitForBalance();
+    Quit();
+  }
+  EXPECT_THAT(OpenedUrls(), ElementsAre(kStoreLink));
+}
+
 TEST_F(RateUs, AStorePageThatIsNoWebPageStaysShutAndALaterPanelIsNotPaidTwice) {
   Backend(
       R"({"rewrite": {"path": "games-slots/slot/get-app-info", "set": {"data.actionData.rateUsDto.storeUrl": "mailto:a@example.com"}}})");
