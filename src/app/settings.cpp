@@ -10,9 +10,13 @@
 namespace app {
 namespace {
 
-std::string Required(const std::string& variable, const std::string& built) {
+std::string Optional(const std::string& variable, const std::string& built) {
   const char* given = std::getenv(variable.c_str());
-  const std::string value = given && *given ? given : built;
+  return given && *given ? given : built;
+}
+
+std::string Required(const std::string& variable, const std::string& built) {
+  const std::string value = Optional(variable, built);
   if (value.empty()) throw std::runtime_error(variable + " is not set. Set it, or start the game with ./run.");
   return value;
 }
@@ -28,6 +32,7 @@ AppSettings LoadSettings(const std::string& backendUrl) {
       .attributionAndroidToken = built::kAttributionAndroidToken,
       .attributionIosToken = built::kAttributionIosToken,
       .attributionRevenueEventToken = built::kAttributionRevenueEventToken,
+      .storeUrlScheme = Optional("CASINO_STORE_URL_SCHEME", built::kStoreUrlScheme),
   };
   if (!settings.backendUrl.ends_with('/')) settings.backendUrl += '/';
   if (!IsFetchableUrl(settings.backendUrl)) {

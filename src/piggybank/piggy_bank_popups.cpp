@@ -74,18 +74,26 @@ Task<> PiggyBankViewManager::OnBuyClickHandler(PiggyBankPaymentItemViewEntity en
   co_await purchaseFlow->Run([&] { return Buy(entity.SkuId); }, [&] { return Deliver(boughtPot); });
 }
 
-/// Spins go on behind the popup and feed the pot, and the backend pays all that it holds in the end.
+/// Spins go on behind the popup and feed the pot, and the backend pays all that it holds when it validates the
+/// purchase. What is stored after that is the next pot, which the user data fetched after the sale already holds.
 Task<bool> PiggyBankViewManager::Buy(std::string skuId) {
   boughtPot = co_await manager->GetPiggyBankPaymentItemViewEntity();
+  noting = true;
   eventBus->Subscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot);
-  const ScopeExit stopNoting(
-      [this] { eventBus->Unsubscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot); });
+  eventBus->Subscribe<OnPurchaseValidatedSignal>(this, &PiggyBankViewManager::StopNoting);
+  const ScopeExit stopNoting([this] { StopNoting(); });
   co_return co_await manager->TryPurchaseItem(skuId, cachedPlace);
 }
 
 Task<> PiggyBankViewManager::NoteFullerPot() {
   const auto pot = co_await manager->GetPiggyBankPaymentItemViewEntity();
   if (pot.Reward->Amount() > boughtPot.Reward->Amount()) boughtPot = pot;
+}
+
+void PiggyBankViewManager::StopNoting() {
+  if (!std::exchange(noting, false)) return;
+  eventBus->Unsubscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot);
+  eventBus->Unsubscribe<OnPurchaseValidatedSignal>(this, &PiggyBankViewManager::StopNoting);
 }
 
 Task<> PiggyBankViewManager::Deliver(PiggyBankPaymentItemViewEntity pot) {

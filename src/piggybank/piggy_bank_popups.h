@@ -69,6 +69,7 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
   Task<> OnBuyClickHandler(PiggyBankPaymentItemViewEntity entity);
   Task<bool> Buy(std::string skuId);
   Task<> NoteFullerPot();
+  void StopNoting();
   Task<> Deliver(PiggyBankPaymentItemViewEntity pot);
 
   Ref<IPiggyBankManager> manager;
@@ -79,6 +80,7 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
   Handle<PiggyBankPopupView> view;
   std::string cachedPlace;
   PiggyBankPaymentItemViewEntity boughtPot;
+  bool noting = false;  // of fuller pots, until the backend has paid
 };
 
 }  // namespace piggybank

@@ -10,7 +10,7 @@ RateUsViewManager::RateUsViewManager(Ref<IRateUsManager> manager,
                                      std::vector<Ref<IStepRateUsPopupViewManager>> rateUsStepsViewManagers,
                                      Ref<ISupportWorker> supportWorker, Ref<IUrlOpener> urlOpener,
                                      Ref<IOverlayLockUIPopupViewManager> locker, Ref<IAppDebugProvider> debug,
-                                     Ref<ITopPanelViewManager> topPanelViewManager)
+                                     Ref<ITopPanelViewManager> topPanelViewManager, Ref<AppSettings> settings)
     : manager(std::move(manager)),
       startRateUsPopupViewManager(std::move(startRateUsPopupViewManager)),
       finishRateUsPopupViewManager(std::move(finishRateUsPopupViewManager)),
@@ -19,7 +19,8 @@ RateUsViewManager::RateUsViewManager(Ref<IRateUsManager> manager,
       urlOpener(std::move(urlOpener)),
       locker(std::move(locker)),
       debug(std::move(debug)),
-      topPanelViewManager(std::move(topPanelViewManager)) {}
+      topPanelViewManager(std::move(topPanelViewManager)),
+      settings(std::move(settings)) {}
 
 Task<> RateUsViewManager::ShowPopup(CancellationToken token) {
   if (const auto other = latestRun.lock(); other && !other->IsCancelled()) co_return;
@@ -54,11 +55,10 @@ Task<std::optional<int32_t>> RateUsViewManager::AskForStars(CancellationToken to
 }
 
 void RateUsViewManager::OpenStorePage(const std::string& url) {
-  const std::optional<Url> page = Url::Parse(url);
-  if (page && (page->scheme == "http" || page->scheme == "https")) {
+  if (IsStorePageUrl(url, settings->storeUrlScheme)) {
     urlOpener->OpenUrl(url);
   } else {
-    debug->LogError("The store page is not opened: its URL is neither http nor https");
+    debug->LogError("The store page is not opened: its URL is neither http, https nor of the store's scheme");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/overlays/input_locker.h"
 #include "core/panels/top_panel.h"
 #include "core/support/support_worker.h"
+#include "platform/device/app_settings.h"
 #include "platform/device/device.h"
 #include "rateus/rate_us_popups.h"
 
@@ -23,7 +24,7 @@ class RateUsViewManager final : public IRateUsViewManager {
                     std::vector<Ref<IStepRateUsPopupViewManager>> rateUsStepsViewManagers,
                     Ref<ISupportWorker> supportWorker, Ref<IUrlOpener> urlOpener,
                     Ref<IOverlayLockUIPopupViewManager> locker, Ref<IAppDebugProvider> debug,
-                    Ref<ITopPanelViewManager> topPanelViewManager);
+                    Ref<ITopPanelViewManager> topPanelViewManager, Ref<AppSettings> settings);
 
   Task<> ShowPopup(CancellationToken token) override;
 
@@ -42,6 +43,7 @@ class RateUsViewManager final : public IRateUsViewManager {
   Ref<IOverlayLockUIPopupViewManager> locker;
   Ref<IAppDebugProvider> debug;
   Ref<ITopPanelViewManager> topPanelViewManager;
+  Ref<AppSettings> settings;
   std::weak_ptr<const CancellationToken> latestRun;  // expires when that run ends
 };
 

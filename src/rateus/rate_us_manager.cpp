@@ -19,9 +19,21 @@ RateUsService::RateUsService(Ref<BackendActions> actions, Ref<ISessionStorage<Ap
 Task<RateUsActionDataDto> RateUsService::TryToCollect(PaidHandler onPaid) {
   const auto result = co_await actions->Post<RateUsActionDataDto>(COLLECT_ENDPOINT);
   if (!result) co_return {};
-  if (result->success) onPaid(result->coins);
+  if (result->success) {
+    onPaid(result->coins);
+    EndOffer();
+  }
   co_await appInfoManager->RefreshAppInfo();
   co_return *result;
+}
+
+/// Until the app info says otherwise, which it cannot if fetching it fails: the bonus is paid once.
+void RateUsService::EndOffer() {
+  const auto stored = appInfoStorage->Data();
+  if (!stored) return;
+  const auto appInfo = Make<AppInfoDto>(*stored);
+  appInfo->rateUsDto.isAvailable = false;
+  appInfoStorage->UpdateStorage(appInfo);
 }
 
 RateUsInitDto RateUsService::GetRateUsInitDto() const {

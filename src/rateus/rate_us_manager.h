@@ -56,7 +56,8 @@ using PaidHandler = std::function<void(uint64_t coins)>;
 
 class IRateUsService : public virtual Object {
  public:
-  /// Never fails. After any reply the app info, which holds the offer, is fetched again.
+  /// Never fails. A bonus that is paid ends the stored offer, and after any reply the app info, which holds the offer,
+  /// is fetched again.
   virtual Task<RateUsActionDataDto> TryToCollect(PaidHandler onPaid) = 0;
   virtual RateUsInitDto GetRateUsInitDto() const = 0;
   virtual std::vector<ExternalAssetDto> GetExternalAssets() const = 0;
@@ -75,6 +76,8 @@ class RateUsService final : public IRateUsService {
   Task<bool> AreAssetsLoaded(CancellationToken token) override;
 
  private:
+  void EndOffer();
+
   static constexpr char COLLECT_ENDPOINT[] = "games-slots/user/collect-rate-us-bonus";
   static constexpr char ASSET_TAG[] = "rateUsPopups";
 

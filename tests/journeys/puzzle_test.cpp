@@ -6,6 +6,7 @@
 #include "core/triggers/triggers.h"
 #include "framework/bus/event_bus.h"
 #include "platform/text/format.h"
+#include "platform/ui/image.h"
 #include "tests/journeys/slot_journey.h"
 
 namespace journeys {
@@ -210,6 +211,50 @@ TEST_F(PuzzleJourney, TheBoardShowsItsOwnPlacesAndAPrizeThatCannotBeShownIsPaid)
   UnlistPicture("puzzle_main_popup_title");
   Tap("PuzzleLobbyButton");
   Tap("DenkaroTile");
+}
+
+TEST_F(PuzzleJourney, TheLobbyButtonReadsItsEndAndLoadsItsPicturesAgainAfterTheBoard) {
+  LogIn();
+  const auto icon = Wait("PuzzleLobbyButton/Icon")->GetComponent<ui::Image>();
+  const auto plate = Wait("PuzzleLobbyButton/Plate")->GetComponent<ui::Image>();
+  const auto size = [](const Handle<ui::Image>& image) {
+    const PixelSize pixels = image->GetSprite()->GetPixelSize();
+    return std::pair(pixels.width, pixels.height);
+  };
+  const auto iconSize = size(icon), plateSize = size(plate);
+  ASSERT_NE(iconSize, plateSize);
+
+  Tap("PuzzleLobbyButton");
+  Wait(kBoard);
+  Edit<ExternalContentDto>([](ExternalContentDto& content) {  // the backend's pictures change meanwhile
+    const auto find = [&](std::string_view key) -> ExternalAssetDto& {
+      return std::ranges::find(content.externalAssets, key, [](const auto& entry) { return entry.first; })->second;
+    };
+    auto& button = find("puzzle_button");
+    auto& timer = find("puzzle_button_timer_label_icon");
+    std::swap(button.url, timer.url);
+    std::swap(button.hash, timer.hash);
+  });
+  const auto now = std::chrono::floor<std::chrono::seconds>(Resolve<IClock>()->UtcNow()).time_since_epoch().count();
+  Edit<AppInfoDto>(
+      [&](AppInfoDto& info) { info.minigamesFeatureConfigDto.puzzlesConfigDto->availableToTs = now + 600; });
+  Press(kBoard);
+  WaitGone(kBoard);
+  WaitUntil([&] { return Text("PuzzleLobbyButton/Label").starts_with("09:5"); }, "the new end's countdown");
+  EXPECT_EQ(size(icon), plateSize);
+  EXPECT_EQ(size(plate), iconSize);
+
+  // A refresh whose pictures fail keeps the button as it was.
+  Tap("PuzzleLobbyButton");
+  Wait(kBoard);
+  UnlistPicture("puzzle_button");
+  Press(kBoard);
+  WaitGone(kBoard);
+  Step(1s);
+  EXPECT_FALSE(HasLogged("Unhandled error"));
+  EXPECT_EQ(size(icon), plateSize);
+  Tap("PuzzleLobbyButton");
+  Wait(kBoard);
 }
 
 TEST_F(PuzzleJourney, TheBoardLeadsToTheSpecialOfferWhileOneRuns) {

@@ -115,6 +115,22 @@ TEST_F(RateUs, ARefusalPaysNothingAndAFailedRefreshKeepsTheBonusAndTheSpinUrls) 
   EXPECT_FALSE(Spin("loss").IsNull());
 }
 
+TEST_F(RateUs, ACollectThatPaidEndsTheOfferAlsoWhenTheAppInfoCannotBeFetchedAfterIt) {
+  StartFromButton();
+  Rate({5, 5, 5, 5});
+  Backend(R"({"fail": {"path": "games-slots/slot/get-app-info", "status": 500}})");
+  ExpectError("games-slots/slot/get-app-info");
+  Press(kFinish, "Ok");
+  WaitGone(kButton);
+  WaitForBalance();
+
+  Await(Ask());
+  OpenSlot("Denkaro");
+  Step(1s);
+  EXPECT_FALSE(IsVisible("StartRateUsPopup") || IsVisible(kButton));
+  EXPECT_EQ(Requests(kCollectPath).size(), 1u);
+}
+
 TEST_F(RateUs, AFailedCollectPaysNothingAndCanBeTriedAgain) {
   Backend(R"({"fail": {"path": "collect-rate-us-bonus", "status": 500}})");
   ExpectError("Exception on request games-slots/user/collect-rate-us-bonus with error ");
@@ -133,6 +149,24 @@ TEST_F(RateUs, AFailedCollectPaysNothingAndCanBeTriedAgain) {
   Press(kFinish, "Ok");
   WaitForBalance();
   EXPECT_GT(ShownCoins(), before);
+}
+
+TEST_F(RateUs, AStoreLinkOfItsOwnSchemeOpensOnlyWhereThatSchemeIsConfigured) {
+  constexpr char kStoreLink[] = "market://details?id=casino";
+  Backend(R"({"rewrite": {"path": "games-slots/slot/get-app-info", "times": -1,
+                          "set": {"data.actionData.rateUsDto.storeUrl": "market://details?id=casino"}}})");
+  ExpectError("The store page is not opened");
+  for (const char* scheme : {"", "market"}) {
+    SCOPED_TRACE(scheme);
+    settings->storeUrlScheme = scheme;
+    Backend(R"({"player": {"rateUs": {"collected": false}}})");
+    StartFromButton();
+    Rate({5, 5, 5, 5});
+    Press(kFinish, "Ok");
+    WaitForBalance();
+    Quit();
+  }
+  EXPECT_THAT(OpenedUrls(), ElementsAre(kStoreLink));
 }
 
 TEST_F(RateUs, AStorePageThatIsNoWebPageStaysShutAndALaterPanelIsNotPaidTwice) {

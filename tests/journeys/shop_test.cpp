@@ -314,12 +314,29 @@ TEST_F(PiggyBank, ShowsItsFillAndPaysWhatItHoldsWhenItIsBought) {
   Wait("@LoadingPopupView");
   ASSERT_THAT(Requests(kValidation), IsEmpty());
   feed(510'000);
+  Wait(kPiggySuccess);
+  EXPECT_EQ(Text(std::string(kPiggySuccess) + "/Frame/Amount"), "<sprite=0> 510,000");
   Close(kPiggySuccess, "Ok");
   WaitForBalance();
 
   Edit<UserDataDto>([](UserDataDto& user) { user.piggyBank.maxPiggyBank = 0; });
   Tap("Bar/PiggyBank");
   EXPECT_EQ(fill(), 0);
+}
+
+TEST_F(PiggyBank, PromisesAndAddsThePotThatWasPaidAndNotTheFullerOneThatFollowsTheSale) {
+  Backend(R"({"player": {"piggyBank": {"amount": 2500}}})");  // and a new pot starts at 250,000
+  Start();
+  const uint64_t before = ShownCoins();
+  Tap("Bar/PiggyBank");
+  Tap("Pot/Buy");
+  Wait(kPiggySuccess);
+  ASSERT_EQ(Resolve<ISessionStorage<UserDataDto>>()->DataOrEmpty()->piggyBank.amount, 250'000u);
+  EXPECT_EQ(Text(std::string(kPiggySuccess) + "/Frame/Amount"), "<sprite=0> 2,500");
+  Close(kPiggySuccess, "Ok");
+  Step(3s);  // longer than the coins count
+  EXPECT_EQ(ShownCoins(), before + 2'500);
+  EXPECT_EQ(BackendCoins(), before + 2'500);
 }
 
 using SpecialOffer = Selling;

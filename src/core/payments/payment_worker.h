@@ -6,6 +6,7 @@
 
 #include "core/analytics/analytics.h"
 #include "core/providers/debug_provider.h"
+#include "framework/bus/event_bus.h"
 #include "platform/device/store.h"
 #include "platform/di/container.h"
 
@@ -13,6 +14,10 @@ namespace core {
 
 class IBackendUserDataManager;
 class IPaymentReceiptBackendValidator;
+
+/// The backend has accepted the receipt of the product that `Purchase` waits for, and has credited it. The user data
+/// is fetched only after this, so what was stored until now is what the backend held when it paid.
+struct OnPurchaseValidatedSignal : SignalBaseWithParameter<std::string> {};  // the product id
 
 class IPaymentWorker : public virtual Object {
  public:
@@ -30,7 +35,7 @@ class IPaymentWorker : public virtual Object {
 /// pending, and hands it back at the next start.
 class PaymentWorker : public IPaymentWorker, public IStoreListener {
  public:
-  PaymentWorker(Ref<IStore> store, Ref<IAppDebugProvider> appDebugProvider,
+  PaymentWorker(Ref<IStore> store, Ref<IEventBus> eventBus, Ref<IAppDebugProvider> appDebugProvider,
                 Ref<IPaymentReceiptBackendValidator> validator, Ref<IBackendUserDataManager> backendUserDataManager,
                 WithId<IAnalyticsManager, AnalyticsTarget::attribution> attribution,
                 WithId<IAnalyticsManager, AnalyticsTarget::social> social);
@@ -59,6 +64,7 @@ class PaymentWorker : public IPaymentWorker, public IStoreListener {
   void CompletePurchase(const StoreProduct& product, bool bought);
 
   Ref<IStore> store;
+  Ref<IEventBus> eventBus;
   Ref<IAppDebugProvider> appDebugProvider;
   Ref<IPaymentReceiptBackendValidator> validator;
   Ref<IBackendUserDataManager> backendUserDataManager;

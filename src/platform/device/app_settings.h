@@ -21,6 +21,7 @@ struct AppSettings {
   std::string attributionRevenueEventToken;
   std::string advertisingId = "00000000-0000-0000-0000-000000000000";
   std::string supportAddress = "support@casino.example";
+  std::string storeUrlScheme;  // Of the store's own links, such as "market", which open besides web pages.
 };
 
 }  // namespace platform

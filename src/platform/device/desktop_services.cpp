@@ -48,9 +48,8 @@ void DesktopScreen::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void DesktopUrlOpener::OpenUrl(std::string_view url) {
-  const std::optional<Url> parsed = Url::Parse(url);
-  if (!url.starts_with("mailto:") && !(parsed && (parsed->scheme == "http" || parsed->scheme == "https"))) {
-    return LogWarning("Only http, https and mailto URLs are opened");
+  if (!url.starts_with("mailto:") && !IsStorePageUrl(url, settings->storeUrlScheme)) {
+    return LogWarning("Only http, https, mailto and store URLs are opened");
   }
   journal->Add("url.open", {{"url", std::string(url)}});
   // SDL hands the URL to xdg-open as one argument, without a shell.

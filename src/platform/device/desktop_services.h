@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/app_settings.h"
 #include "platform/device/device.h"
 #include "platform/device/device_journal.h"
 #include "platform/device/key_value_store.h"
@@ -46,9 +47,13 @@ class DesktopScreen : public IScreen, Recording {
 
 class DesktopUrlOpener : public IUrlOpener, Recording {
  public:
-  using Recording::Recording;
+  DesktopUrlOpener(Ref<DeviceJournal> journal, Ref<AppSettings> settings, Reach reach = Reach::Simulated)
+      : Recording(std::move(journal), reach), settings(std::move(settings)) {}
 
   void OpenUrl(std::string_view url) override;
+
+ private:
+  Ref<AppSettings> settings;
 };
 
 class DesktopHaptics : public IHaptics, Recording {

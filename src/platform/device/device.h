@@ -25,7 +25,8 @@ class IScreen : public virtual Object {
 
 class IUrlOpener : public virtual Object {
  public:
-  /// Hands an http, https or mailto URL to the player's browser or mail program. Any other is logged and ignored.
+  /// Hands an http, https or mailto URL, or a link of `AppSettings::storeUrlScheme`, to the player's browser, mail
+  /// program or store. Any other is logged and ignored.
   virtual void OpenUrl(std::string_view url) = 0;
 };
 

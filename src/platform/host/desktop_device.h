@@ -14,11 +14,11 @@ class DesktopDevice : public IDevice {
 
   void BindServices(Container& container) const override;
 
+  const Reach reach;
   const Ref<DeviceJournal> journal;
   const Ref<IKeyValueStore> prefs;
   const Ref<DeviceInfo> info;
   const Ref<DesktopScreen> screen;
-  const Ref<DesktopUrlOpener> urlOpener;
   const Ref<DesktopCrashLog> crashLog;
   const Ref<DesktopStore> store;
   const Ref<DesktopHaptics> haptics = Make<DesktopHaptics>(journal);

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -38,6 +39,16 @@ bool Url::IsLoopback() const {
 bool IsFetchableUrl(std::string_view text) {
   const std::optional<Url> url = Url::Parse(text);
   return url && (url->scheme == "https" || (url->scheme == "http" && url->IsLoopback()));
+}
+
+bool IsStorePageUrl(std::string_view text, std::string_view storeScheme) {
+  const std::optional<Url> url = Url::Parse(text);
+  if (url && (url->scheme == "http" || url->scheme == "https")) return true;
+  // The transport's parser knows no scheme of its own, so this one is compared as the text before the first colon.
+  const size_t colon = text.find(':');
+  const auto lower = [](unsigned char c) { return std::tolower(c); };
+  return !storeScheme.empty() && colon == storeScheme.size() &&
+         std::ranges::equal(text.substr(0, colon), storeScheme, {}, lower, lower);
 }
 
 std::string EscapeUrl(std::string_view text) {

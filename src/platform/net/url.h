@@ -19,6 +19,9 @@ struct Url {
 /// True for https anywhere, and for plain http to this machine.
 bool IsFetchableUrl(std::string_view url);
 
+/// True for an http or https page, and for a link of the store's own scheme unless that is empty.
+bool IsStorePageUrl(std::string_view url, std::string_view storeScheme);
+
 /// Percent-encodes every byte but letters, digits and "-._~". A space becomes "%20".
 std::string EscapeUrl(std::string_view text);
 

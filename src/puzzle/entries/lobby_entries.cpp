@@ -39,19 +39,34 @@ Task<Ref<Sprite>> MinigameBannerLoader::LoadBannerSprite(CancellationToken token
 
 Task<Handle<Node>> PuzzleButtonViewManager::GetButton(CancellationToken requestToken) {
   const CancellationToken token = BeginEntrance(requestToken, viewLoader);
-  const auto [source, icon, timer] = co_await WhenAll(viewLoader->LoadButton(token), viewLoader->LoadIconSprite(token),
-                                                      viewLoader->LoadTimerSprite(token));
-  entity = {.iconSprite = icon, .timerSprite = timer};
+  // The pictures come first, so that a button whose pictures fail is never in the scene.
+  const auto [source, loaded] = co_await WhenAll(viewLoader->LoadButton(token), LoadEntity(token));
   view = CreateEntrance<PuzzlesButtonView>(source);
   if (!view) co_return nullptr;
-  co_await RefreshButton();
+  entity = loaded;
+  view->SetViewEntity(entity);
   co_return &view->GetNode();
 }
 
+/// The end and the pictures may have changed while the board was open. If they fail, the button stays as it was.
 Task<> PuzzleButtonViewManager::RefreshButton() {
-  if (const auto config = service->GetFeatureConfig()) entity.endAt = config->availableToTs;
-  if (view) view->SetViewEntity(entity);
-  return {};
+  const CancellationToken token = GetToken();
+  try {
+    const PuzzleButtonEntity loaded = co_await LoadEntity(token);
+    if (token.IsCancelled() || !view) co_return;
+    entity = loaded;
+    view->SetViewEntity(entity);
+  } catch (const std::exception& error) {
+    appDebugProvider->LogError(error.what());
+  }
+}
+
+Task<PuzzleButtonEntity> PuzzleButtonViewManager::LoadEntity(CancellationToken token) {
+  PuzzleButtonEntity loaded = entity;
+  if (const auto config = service->GetFeatureConfig()) loaded.endAt = config->availableToTs;
+  std::tie(loaded.iconSprite, loaded.timerSprite) =
+      co_await WhenAll(viewLoader->LoadIconSprite(token), viewLoader->LoadTimerSprite(token));
+  co_return loaded;
 }
 
 Task<Handle<Node>> MinigameBannerViewManager::GetBanner(CancellationToken requestToken) {

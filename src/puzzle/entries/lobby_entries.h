@@ -107,16 +107,20 @@ class BoardEntryViewManager : public EntranceViewManager {
 
 class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMinigameButtonViewManager {
  public:
-  PuzzleButtonViewManager(Ref<IPuzzleButtonLoader> viewLoader, Ref<IMinigamesService> service)
-      : viewLoader(std::move(viewLoader)), service(std::move(service)) {}
+  PuzzleButtonViewManager(Ref<IPuzzleButtonLoader> viewLoader, Ref<IMinigamesService> service,
+                          Ref<IAppDebugProvider> appDebugProvider)
+      : viewLoader(std::move(viewLoader)), service(std::move(service)), appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
  private:
   Task<> RefreshButton() override;
+  /// The end from the stored app info, and both pictures loaded again.
+  Task<PuzzleButtonEntity> LoadEntity(CancellationToken token);
 
   Ref<IPuzzleButtonLoader> viewLoader;
   Ref<IMinigamesService> service;
+  Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzlesButtonView> view;
   PuzzleButtonEntity entity;
 };

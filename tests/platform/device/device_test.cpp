@@ -49,14 +49,33 @@ TEST(BackgroundWorkTest, ResultsAndErrorsArriveOnlyThroughPoll) {
   }
 }
 
-TEST(UrlOpenerTest, OpensOnlyPagesAndMail) {
+TEST(UrlOpenerTest, OpensOnlyPagesMailAndTheConfiguredStoresLinks) {
   const LogCapture quiet([](LogLevel, std::string_view) {});
-  const auto journal = Make<DeviceJournal>();
-  const auto opener = Make<DesktopUrlOpener>(journal);
-  for (const char* url : {"file:///etc/passwd", "--help", "/usr/bin/x", ""}) opener->OpenUrl(url);
-  EXPECT_THAT(journal->records, IsEmpty());
-  for (const char* url : {"https://example.com/a?b", "mailto:a@example.com?subject="}) opener->OpenUrl(url);
-  EXPECT_EQ(journal->records.size(), 2);
+  struct Case {
+    const char* url;
+    const char* storeScheme;
+    bool opens;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"https://example.com/a?b", "", true},
+           {"HTTP://example.com/", "", true},
+           {"mailto:a@example.com?subject=", "", true},
+           {"market://details?id=casino", "market", true},
+           {"Market://details?id=casino", "market", true},
+           {"market://details?id=casino", "", false},
+           {"market://details?id=casino", "itms-apps", false},
+           {"marketplace://details", "market", false},
+           {"mark://details", "market", false},
+           {"file:///etc/passwd", "market", false},
+           {"--help", "", false},
+           {"/usr/bin/x", "", false},
+           {"", "", false},
+       }) {
+    const auto journal = Make<DeviceJournal>();
+    const auto settings = Make<AppSettings>(AppSettings{.storeUrlScheme = each.storeScheme});
+    Make<DesktopUrlOpener>(journal, settings)->OpenUrl(each.url);
+    EXPECT_EQ(journal->records.size(), each.opens ? 1u : 0u) << each.url << " with " << each.storeScheme;
+  }
 }
 
 class StoreTest : public testing::Test {
