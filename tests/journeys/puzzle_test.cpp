@@ -212,6 +212,21 @@ TEST_F(PuzzleJourney, TheBoardShowsItsOwnPlacesAndAPrizeThatCannotBeShownIsPaid)
   Tap("DenkaroTile");
 }
 
+TEST_F(PuzzleJourney, AWidgetsPrizeThatCannotBeShownIsPaidAndLeavesTheInputFree) {
+  LogIn(R"({"unconfirmed": 0, "pieces": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})");
+  OpenSlot("Denkaro");
+  UnlistPicture("puzzle_complete_popup_background");
+  const uint64_t before = ShownCoins();
+  Tap("Slider/Show");
+  Tap("Slider/Panel");
+  WaitForRequest(kCollectPath);
+  WaitForBalance();
+  EXPECT_EQ(ShownCoins(), before + 2'500'000);
+  EXPECT_FALSE(IsVisible(kPrize));
+  Spin("loss");
+  WaitForIdle();
+}
+
 TEST_F(PuzzleJourney, TheBoardLeadsToTheSpecialOfferWhileOneRuns) {
   LogIn();
   Step(1s);
