@@ -308,11 +308,14 @@ TEST_F(PuzzleJourney, ASceneChangeEndsASequenceAndLaterTriggersAreHandled) {
   Step(1s);
   EXPECT_FALSE(IsVisible(kPromo) || IsVisible(kWelcome) || IsVisible(kDice));
 
-  // The reply of a roll arrives in the next scene.
+  // The reply of a roll arrives in the next scene, whose panel starts with its coins: the backend has paid, and the
+  // user data has been fetched again meanwhile, as after a purchase.
   Backend(R"({"delay": {"path": "puzzle-dice-spin", "ms": 6000}})");
   GiveDice(2);
   Press(kDice, "Roll");
+  Await(Resolve<IBackendUserDataManager>()->GetUserData());
   OpenSlot("Lumivar");
+  EXPECT_EQ(ShownCoins(), BackendCoins());
   WaitForRequest(kRollPath);
   WaitForBalance();
   EXPECT_EQ(Requests(kRollPath).size(), 1u);
