@@ -38,12 +38,16 @@ void PiggyBankSuccessViewManager::ShowSuccessPaymentPopup(PiggyBankPaymentItemVi
 Task<> PiggyBankSuccessViewManager::Present(PiggyBankPaymentItemViewEntity entity, CancellationToken token) {
   const ScopeExit handOver = topPanel->AddCoinsLater(entity.Reward->Amount());
   const PopupShowing showing = BeginShowing(token, loader);
-  const auto [sounds, popup] =
-      co_await WhenAll(loader->GetSoundConfig(showing.Token()), loader->LoadSuccessPopupAsset(showing.Token()));
-  if (showing.IsCancelled()) co_return;
-  AddSounds(fxManager, sounds->fxClips);
-
-  co_await OpenPopupView<PiggyBankPaymentSuccessPopup, OpenPopupQueueRequest>(showing, popup, entity);
+  try {
+    const auto [sounds, popup] =
+        co_await WhenAll(loader->GetSoundConfig(showing.Token()), loader->LoadSuccessPopupAsset(showing.Token()));
+    if (showing.IsCancelled()) co_return;
+    AddSounds(fxManager, sounds->fxClips);
+    co_await OpenPopupView<PiggyBankPaymentSuccessPopup, OpenPopupQueueRequest>(showing, popup, entity);
+  } catch (const std::exception& error) {
+    LogError(std::string("The piggy bank's success popup is not shown: ") + error.what());  // the pot is paid
+    co_return;
+  }
   co_await showing.Closed();
 }
 

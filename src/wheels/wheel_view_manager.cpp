@@ -86,7 +86,12 @@ Task<> BaseWheelOfFortuneViewManager::ShowPrize(WheelOFFortuneCollectEntity spin
     if (popupView) popupView->Hide();
   });
   spin.reward->SetFormat(numberFormatter);
-  const Handle<PopupViewBase> collectPopup = co_await ShowCollectPopup(spin, sceneToken);
+  Handle<PopupViewBase> collectPopup;
+  try {
+    collectPopup = co_await ShowCollectPopup(spin, sceneToken);
+  } catch (const std::exception& error) {
+    LogError(std::string("The prize of the wheel is not shown: ") + error.what());  // it is paid all the same
+  }
   hideWheel.Run();
   co_await PopupsHelper::WaitPopupClosed(collectPopup);
 }

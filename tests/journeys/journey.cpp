@@ -27,20 +27,24 @@ void Journey::CheckLog() const {
     if (const std::string bearer = request->Header("Authorization"); bearer.size() > 20)
       secrets.insert(bearer.substr(7));
   }
+  // An unhandled error never counts as an expected one, whatever its text.
   std::set<std::string> unmet(expectedErrors.begin(), expectedErrors.end());
+  std::set<std::string> unmetUnhandled(expectedUnhandledErrors.begin(), expectedUnhandledErrors.end());
   for (const LogLine& line : log) {
     for (const std::string& secret : secrets)
       EXPECT_FALSE(Holds(line.text, secret)) << "A token is logged: " << line.text;
     if (line.level != LogLevel::Error) continue;
+    const bool isUnhandled = line.text.starts_with(kUnhandledErrorPrefix);
     bool isExpected = false;
-    for (const std::string& part : expectedErrors) {
+    for (const std::string& part : isUnhandled ? expectedUnhandledErrors : expectedErrors) {
       if (!Holds(line.text, part)) continue;
       isExpected = true;
-      unmet.erase(part);
+      (isUnhandled ? unmetUnhandled : unmet).erase(part);
     }
-    if (!isExpected) ADD_FAILURE() << "Logged without ExpectError: " << line.text;
+    if (!isExpected) ADD_FAILURE() << (isUnhandled ? "Not handled: " : "Logged without ExpectError: ") << line.text;
   }
-  for (const std::string& part : unmet) ADD_FAILURE() << "No error was logged that holds: " << part;
+  for (const std::string& part : unmet) ADD_FAILURE() << "No handled error was logged that holds: " << part;
+  for (const std::string& part : unmetUnhandled) ADD_FAILURE() << "No unhandled error was logged that holds: " << part;
 }
 
 void Journey::WaitForScene(std::string_view name) {

@@ -75,8 +75,10 @@ class Journey : public testing::Test, public Driver {
   std::vector<TextPairs> DeviceRecords(std::string_view action) const;
   bool HasLogged(std::string_view part) const;
 
-  /// Announces errors that hold this text; by the end of the journey there must have been one.
+  /// Announces errors that hold this text; by the end of the journey there must have been one. An unhandled error
+  /// is never one of them: a journey that means to provoke one says so with `ExpectUnhandledError`.
   void ExpectError(std::string part) { expectedErrors.push_back(std::move(part)); }
+  void ExpectUnhandledError(std::string part) { expectedUnhandledErrors.push_back(std::move(part)); }
 
   // Coins
 
@@ -89,6 +91,7 @@ class Journey : public testing::Test, public Driver {
   void CheckLog() const;
 
   std::vector<std::string> expectedErrors;
+  std::vector<std::string> expectedUnhandledErrors;
 };
 
 }  // namespace journeys

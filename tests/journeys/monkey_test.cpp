@@ -33,6 +33,7 @@ class Refereeing : public SlotJourney {
 
 TEST_F(Refereeing, AnErrorPassesOnlyAmongFaultsAndOnlyIfItWasHandled) {
   ExpectError("on purpose");
+  ExpectUnhandledError("on purpose");  // what the referee is to catch
   Referee plain(*this, false);
   Referee amongFaults(*this, true);
   LogError("on purpose");

@@ -257,6 +257,21 @@ TEST_F(PuzzleJourney, TheLobbyButtonReadsItsEndAndLoadsItsPicturesAgainAfterTheB
   Wait(kBoard);
 }
 
+TEST_F(PuzzleJourney, AWidgetsPrizeThatCannotBeShownIsPaidAndLeavesTheInputFree) {
+  LogIn(R"({"unconfirmed": 0, "pieces": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]})");
+  OpenSlot("Denkaro");
+  UnlistPicture("puzzle_complete_popup_background");
+  const uint64_t before = ShownCoins();
+  Tap("Slider/Show");
+  Tap("Slider/Panel");
+  WaitForRequest(kCollectPath);
+  WaitForBalance();
+  EXPECT_EQ(ShownCoins(), before + 2'500'000);
+  EXPECT_FALSE(IsVisible(kPrize));
+  Spin("loss");
+  WaitForIdle();
+}
+
 TEST_F(PuzzleJourney, TheBoardLeadsToTheSpecialOfferWhileOneRuns) {
   LogIn();
   Step(1s);
@@ -338,11 +353,14 @@ TEST_F(PuzzleJourney, ASceneChangeEndsASequenceAndLaterTriggersAreHandled) {
   Step(1s);
   EXPECT_FALSE(IsVisible(kPromo) || IsVisible(kWelcome) || IsVisible(kDice));
 
-  // The reply of a roll arrives in the next scene.
+  // The reply of a roll arrives in the next scene, whose panel starts with its coins: the backend has paid, and the
+  // user data has been fetched again meanwhile, as after a purchase.
   Backend(R"({"delay": {"path": "puzzle-dice-spin", "ms": 6000}})");
   GiveDice(2);
   Press(kDice, "Roll");
+  Await(Resolve<IBackendUserDataManager>()->GetUserData());
   OpenSlot("Lumivar");
+  EXPECT_EQ(ShownCoins(), BackendCoins());
   WaitForRequest(kRollPath);
   WaitForBalance();
   EXPECT_EQ(Requests(kRollPath).size(), 1u);

@@ -2,9 +2,11 @@
 
 namespace core {
 
-void EntranceViewManager::Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects) {
+void EntranceViewManager::Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects,
+                                 Ref<IAppDebugProvider> debug) {
   overlayLockUIPopupViewManager = std::move(inputLocker);
   sceneObjectHelper = std::move(objects);
+  appDebugProvider = std::move(debug);
 }
 
 CancellationToken EntranceViewManager::BeginEntrance(const CancellationToken& requestToken, Ref<ILoader> loader) {
@@ -16,7 +18,12 @@ Task<> EntranceViewManager::OnClickHandler() {
   const CancellationToken token = GetToken();
   if (token.IsCancelled()) co_return;
   ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(token);
-  co_await OpenPopup(token);
+  try {
+    co_await OpenPopup(token);
+  } catch (const std::exception& error) {
+    appDebugProvider->LogError(error.what());  // a popup that fails to open ends only this tap's flow
+    co_return;
+  }
   lock.Run();
   co_await WaitForClose();
   if (!token.IsCancelled()) co_await RefreshButton();

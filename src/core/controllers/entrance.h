@@ -5,6 +5,7 @@
 #include "core/assets/loader.h"
 #include "core/controllers/view_manager.h"
 #include "core/overlays/input_locker.h"
+#include "core/providers/debug_provider.h"
 
 namespace core {
 
@@ -18,10 +19,12 @@ class EntranceView : public Component {
   void Operations(auto& operation) { operation("OnClickHandler", &EntranceView::OnClickHandler); }
 };
 
-/// Serves one entrance until its requester's token is cancelled. The input is locked from a tap until the popup opens.
+/// Serves one entrance until its requester's token is cancelled. The input is locked from a tap until the popup opens,
+/// or fails to, which is logged.
 class EntranceViewManager : public ViewManagerBase {
  public:
-  void Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects);
+  void Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects,
+              Ref<IAppDebugProvider> debug);
 
  protected:
   /// Gives the token to load with. Its cancellation disposes the loader.
@@ -47,6 +50,7 @@ class EntranceViewManager : public ViewManagerBase {
 
   Ref<IOverlayLockUIPopupViewManager> overlayLockUIPopupViewManager;
   Ref<ISceneObjectHelper> sceneObjectHelper;
+  Ref<IAppDebugProvider> appDebugProvider;
 };
 
 }  // namespace core

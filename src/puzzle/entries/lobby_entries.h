@@ -93,8 +93,8 @@ class IMinigameBannerViewManager : public virtual Object {
 class BoardEntryViewManager : public EntranceViewManager {
  public:
   void Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects,
-              Ref<IPuzzleMainPopupViewManager> board) {
-    EntranceViewManager::Inject(std::move(inputLocker), std::move(objects));
+              Ref<IAppDebugProvider> debug, Ref<IPuzzleMainPopupViewManager> board) {
+    EntranceViewManager::Inject(std::move(inputLocker), std::move(objects), std::move(debug));
     viewManager = std::move(board);
   }
 

@@ -131,8 +131,12 @@ Task<Handle<IWidgetView>> PuzzleWidgetViewManager::GetWidget(CancellationToken r
 
 Task<> PuzzleWidgetViewManager::OnWidgetClickHandler(bool isClaim) {
   const ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(GetToken());
-  co_await (isClaim ? puzzleCompletePopupViewManager->ShowCompletePopup(GetToken())
-                    : puzzleMainPopupViewManager->ShowMainPopup(GetToken()));
+  try {
+    co_await (isClaim ? puzzleCompletePopupViewManager->ShowCompletePopup(GetToken())
+                      : puzzleMainPopupViewManager->ShowMainPopup(GetToken()));
+  } catch (const std::exception& error) {
+    appDebugProvider->LogError(error.what());  // such as a prize that cannot be shown, which is paid all the same
+  }
 }
 
 void PuzzleWidgetViewManager::PopupEventsHelperOnOnHide(const Handle<PopupViewBase>& popup) {

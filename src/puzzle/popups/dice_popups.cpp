@@ -104,11 +104,8 @@ Task<> PuzzleDicePopupViewManager::WaitForFirstRoll(CancellationToken token) {
 Task<bool> PuzzleDicePopupViewManager::StartRoll(CancellationToken token) {
   view->StartRollAnimation();
   const PuzzleRollDicePopupData roll = co_await manager->TryToRoll();
-  if (token.IsCancelled()) {
-    // The next scene's panel starts with the earlier rolls' coins, but may be older than this reply.
-    if (roll.isSuccess) topPanelViewManager->AddCoinsAmount(roll.winAmount).Detach();
-    co_return false;
-  }
+  // A roll's coins reach only the panel of its own scene, with the sum. A later scene's panel starts with them.
+  if (token.IsCancelled()) co_return false;
 
   Ref<Sprite> face;
   if (roll.isSuccess) {

@@ -85,8 +85,16 @@ Task<> PuzzleMainPopupViewManager::ShowMainPopup(CancellationToken token) {
 
 void PuzzleMainPopupViewManager::Claim() {
   // A board that waited in the queue was drawn before an earlier board's prize was collected.
-  if (manager->IsEventClaimable()) completePopupViewManager->ShowCompletePopup({}).Detach();
+  if (manager->IsEventClaimable()) ShowPrize().Detach();
   view->Hide();
+}
+
+Task<> PuzzleMainPopupViewManager::ShowPrize() {
+  try {
+    co_await completePopupViewManager->ShowCompletePopup({});
+  } catch (const std::exception& error) {
+    appDebugProvider->LogError(error.what());
+  }
 }
 
 }  // namespace puzzle

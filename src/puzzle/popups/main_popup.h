@@ -97,6 +97,8 @@ class PuzzleMainPopupViewManager final : public PuzzlePopupViewManager, public I
 
  private:
   void Claim();
+  /// Outlives the board, which closes meanwhile. A prize that cannot be shown is paid all the same.
+  Task<> ShowPrize();
   template <class Signal>
   void LeaveFor();
 
