@@ -70,7 +70,8 @@ void Referee::CheckBalance() {
   try {
     Strive("the right balance", driver.Time() + kPatience.count(), [&] {
       // A count-up passes through the right balance if a prize is added twice.
-      const std::optional<uint64_t> shown = IsCalm(driver) ? driver.CoinsOnPanel() : std::nullopt;
+      const bool isAtRest = IsCalm(driver) && IsPanelCalm(driver);
+      const std::optional<uint64_t> shown = isAtRest ? driver.CoinsOnPanel() : std::nullopt;
       if (shown && shown == earlier) exemption = auditor.Judge(*shown);
       earlier = shown;
       return exemption.has_value();
