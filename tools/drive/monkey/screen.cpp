@@ -50,6 +50,11 @@ bool IsPanelCalm(Driver& driver) {
   return !panel || panel->IsCalm();
 }
 
+bool IsAutoSpinning(Driver& driver) {
+  constexpr std::string_view kLabel = "SpinButton/Label";
+  return driver.IsVisible(kLabel) && driver.Text(kLabel) == "AUTO SPIN";
+}
+
 bool IsSlotIdle(Driver& driver) {
   return driver.IsTappable("BetPlus") || driver.IsTappable("BetMinus");
 }
