@@ -119,7 +119,7 @@ void Referee::CompleteSpin(double deadline) {
   // To a player without the coins for a bet, the popup that says so is the right answer.
   Strive(
       "a spin", deadline,
-      [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("NoMoneyPopup")); },
+      [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("@NoMoneyPopupView")); },
       [&] {
         if (IsInLobby(driver)) return TapTowardsSlot();
         TapIfReady("BetMinus");  // the slot opens on the last bet, even if that is not on offer
