@@ -38,12 +38,14 @@ Task<> MissionsSuccessViewManager::ShowSuccessPaymentPopup(MissionsSuccessViewEn
 
 MissionsViewManager::MissionsViewManager(Ref<IMissionsManager> manager, Ref<IEventBus> eventBus,
                                          Ref<IMissionsSuccessViewManager> successViewManager,
-                                         Ref<IMissionsViewLoader> viewLoader, Ref<INumberFormatter> numberFormatter)
+                                         Ref<IMissionsViewLoader> viewLoader, Ref<INumberFormatter> numberFormatter,
+                                         Ref<ITopPanelViewManager> topPanelViewManager)
     : ViewManagerPopupBase(std::move(eventBus)),
       manager(std::move(manager)),
       successViewManager(std::move(successViewManager)),
       viewLoader(std::move(viewLoader)),
-      numberFormatter(std::move(numberFormatter)) {}
+      numberFormatter(std::move(numberFormatter)),
+      topPanelViewManager(std::move(topPanelViewManager)) {}
 
 Task<> MissionsViewManager::ShowPopup(CancellationToken token) {
   popupView = nullptr;
@@ -68,6 +70,7 @@ Task<Ref<IReward>> MissionsViewManager::TryToCollect() {
 }
 
 Task<Ref<IReward>> MissionsViewManager::CollectAndShow() {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // until the success popup holds the reward
   const MissionsSuccessViewEntity result = co_await manager->TryToCollect();
   if (!result.isSuccess) co_return nullptr;
   result.reward->SetFormat(numberFormatter);

@@ -62,7 +62,7 @@ class MissionsViewManager final : public ViewManagerPopupBase, public IMissionsV
  public:
   MissionsViewManager(Ref<IMissionsManager> manager, Ref<IEventBus> eventBus,
                       Ref<IMissionsSuccessViewManager> successViewManager, Ref<IMissionsViewLoader> viewLoader,
-                      Ref<INumberFormatter> numberFormatter);
+                      Ref<INumberFormatter> numberFormatter, Ref<ITopPanelViewManager> topPanelViewManager);
 
   Task<> ShowPopup(CancellationToken token) override;
   Task<Ref<IReward>> TryToCollect() override;
@@ -82,6 +82,7 @@ class MissionsViewManager final : public ViewManagerPopupBase, public IMissionsV
   Ref<IMissionsSuccessViewManager> successViewManager;
   Ref<IMissionsViewLoader> viewLoader;
   Ref<INumberFormatter> numberFormatter;
+  Ref<ITopPanelViewManager> topPanelViewManager;
   Handle<MissionsPopupView> popupView;
   MissionItemViews missionItemViews;
 };

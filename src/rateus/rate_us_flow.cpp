@@ -63,6 +63,7 @@ void RateUsViewManager::OpenStorePage(const std::string& url) {
 }
 
 Task<> RateUsViewManager::CollectBonus(CancellationToken token) {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // until `payment` holds the bonus
   ScopeExit payment;
   const PaidHandler holdBack = [&](uint64_t coins) { payment = topPanelViewManager->AddCoinsLater(coins); };
   const RateUsCollectData bonus = co_await manager->TryToCollect(holdBack);

@@ -50,6 +50,7 @@ Task<> BaseWheelOfFortuneViewManager::ShowPopup(std::string place, CancellationT
 }
 
 Task<> BaseWheelOfFortuneViewManager::TryToCollect() {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // until the guard below holds the prize
   const WheelOFFortuneCollectEntity spin = co_await manager->TryToCollect();
   if (!spin.isSuccess) {
     if (GetToken().IsCancelled()) co_return;

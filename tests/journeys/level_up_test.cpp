@@ -1,6 +1,7 @@
 #include "bonuses/level_up/new_level_view_manager.h"
 #include "contracts/lobby/messages.h"
 #include "contracts/slot/messages.h"
+#include "core/panels/top_panel.h"
 #include "tests/journeys/slot_journey.h"
 
 namespace journeys {
@@ -11,13 +12,14 @@ using namespace bonuses;
 constexpr char kPopup[] = "@NewLevelPopupView";
 constexpr uint64_t kBonus = 123'456'789'012;
 
-/// The popup as a slot asks for it, but without a spin.
+/// The popup as a slot asks for it, but without a spin. Such a spin would hold the panel, whose record has no bonus.
 class LevelUpPopup : public Journey {
  protected:
   void SetUp() override {
     Backend(R"({"quiet": true, "player": {"level": 7}})");
     StartInLobby();
     coinsBefore = ShownCoins();
+    spin = Resolve<core::ITopPanelViewManager>()->HoldBalance();
   }
 
   Task<DummyResponse> Ask(LevelUpData data = {.Bonus = kBonus, .NewMaxBet = 50'000}) {
@@ -31,6 +33,7 @@ class LevelUpPopup : public Journey {
   }
 
   uint64_t coinsBefore = 0;
+  ScopeExit spin;
 };
 
 TEST_F(LevelUpPopup, ClosesFiveSecondsAfterItOpenedAndPaysThen) {

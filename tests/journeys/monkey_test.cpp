@@ -2,6 +2,9 @@
 
 #include "core/overlays/input_locker.h"
 #include "core/panels/top_panel.h"
+#include "core/records/user_data.h"
+#include "core/storage/session_storage.h"
+#include "platform/ui/text.h"
 #include "tests/journeys/slot_journey.h"
 #include "tools/drive/monkey/referee.h"
 
@@ -43,20 +46,37 @@ TEST_F(Refereeing, AnErrorPassesOnlyAmongFaultsAndOnlyIfItWasHandled) {
   EXPECT_THAT([&] { amongFaults.Watch(kFrame); }, Objects("on purpose"));
 }
 
-TEST_F(Refereeing, ALostReplyExemptsItsOwnCoinsAndNotOneMore) {
+TEST_F(Refereeing, ALostReplyExemptsTheStoredBalanceByItsOwnCoinsAndTheShownOneNever) {
   Referee referee(*this, true);
+  Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
   OpenSlot("Denkaro");
   referee.CheckBalance();
   EXPECT_EQ(referee.Tally().at("exact balances"), 1);
 
-  Backend(R"({"fail": {"path": "slot/spin", "afterBackend": true}, "force": {"spin": ["loss", "loss"]}})");
+  // The resend of a lost spin brings the user data of both.
+  Backend(R"({"fail": {"path": "slot/spin", "afterBackend": true}, "force": {"spin": ["bigWin", "loss"]}})");
   Tap("SpinButton");
   Tap("@ConnectionLostView/Frame/Ok");
   WaitForIdle();
   referee.CheckBalance();
+  EXPECT_EQ(referee.Tally().at("exact balances"), 2);
+
+  const auto label = Find("TopPanel/Bar/Coins/Label")->GetComponent<ui::Text>();
+  label->SetText("1");
+  EXPECT_THAT([&] { referee.CheckBalance(); }, Objects("the right balance"));
+  Await(Resolve<core::ITopPanelViewManager>()->AddCoinsAmount(0));
+
+  // A damaged reply leaves the stored balance behind by the coins that it moved, and by no more.
+  Backend(R"({"rewrite": {"path": "collect-hourly-coins", "remove": ["data.userData"]}})");
+  Tap("@SlotHourlyButtonView");
+  WaitForRequest("collect-hourly-coins");
+  referee.CheckBalance();
   EXPECT_EQ(referee.Tally().at("balances exempt for a lost reply"), 1);
 
-  Await(Resolve<core::ITopPanelViewManager>()->AddCoinsAmount(1));
+  const auto storage = Resolve<core::ISessionStorage<core::UserDataDto>>();
+  const auto oneMore = Make<core::UserDataDto>(*storage->Data());
+  ++oneMore->balances.coin.value;
+  storage->UpdateStorage(oneMore);
   EXPECT_THAT([&] { referee.CheckBalance(); }, Objects("the right balance"));
 }
 

@@ -119,6 +119,19 @@ TEST_F(SpinLoop, AFailedFirstSpinLeavesTheReelsOfANewSlotOnTheirPlaceholder) {
   WaitForBalance();
 }
 
+TEST_F(SpinLoop, AfterALostReplyAndItsResendThePanelMeetsTheBalanceOfBoth) {
+  Backend(R"({"player": {"coins": 100000}})");
+  OpenSlot("Denkaro");
+  Backend(R"({"fail": {"path": "slot/spin", "afterBackend": true}, "force": {"spin": ["bigWin", "loss"]}})");
+  Tap("SpinButton");
+  Tap("@ConnectionLostView/Frame/Ok");
+  WaitForIdle();
+  const uint64_t stored = Resolve<core::ISessionStorage<core::UserDataDto>>()->Data()->balances.coin.value;
+  EXPECT_GT(stored, 100'000u) << "the lost spin won";
+  EXPECT_EQ(stored, BackendCoins());
+  WaitForBalance();
+}
+
 TEST_F(SpinLoop, WithTheBackendDownTheBetComesBack) {
   OpenSlot("Denkaro");
   Backend(R"({"fail": {"status": 500, "times": -1}})");

@@ -1,6 +1,8 @@
 #include "core/panels/top_panel.h"
 
 #include "core/assets/assets_provider.h"
+#include "core/records/user_data.h"
+#include "core/storage/session_storage.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/journey.h"
 
@@ -18,21 +20,51 @@ class TopPanelJourney : public Journey {
   }
 };
 
-TEST_F(TopPanelJourney, TheStoredBalanceDoesNotCountAWaitingPrizeTwice) {
+/// A reply whose amount is not what its user data moved: the panel counts the amount, then meets the record.
+TEST_F(TopPanelJourney, ACalmPanelComesToRestOnTheStoredBalanceWhateverTheAmounts) {
+  Backend(R"({"player": {"freeCoins": {"hourlyAt": 0}}})");
   StartInLobby();
-  const auto panel = Resolve<ITopPanelViewManager>();
-  ScopeExit prize = panel->AddCoinsLater(300);
-  panel->ShowStoredBalance();
-  EXPECT_EQ(ShownCoins(), 700u);
-  prize.Run();
+  Backend(R"({"rewrite": {"path": "collect-hourly-coins", "set": {"data.actionData.coins": 1}}})");
+  Tap("HourlyButton");
+  WaitForRequest("collect-hourly-coins");
+  EXPECT_GT(BackendCoins(), 1001u);
   WaitForBalance();
-  panel->ShowStoredBalance();
+
+  // A record that comes while nothing is shown, as an older reply that came last would.
+  const auto storage = Resolve<ISessionStorage<UserDataDto>>();
+  const auto older = Make<UserDataDto>(*storage->Data());
+  older->balances.coin.value = 1000;
+  storage->UpdateStorage(older);
+  WaitUntil([&] { return ShownCoins() == 1000; }, "the older record's balance");
+}
+
+/// The backend has paid when the popup opens, and the record holds the prize; the panel adds it only on the close.
+TEST_F(TopPanelJourney, APrizeOnItsPopupIsShownOnceAndTheRecordIsNeverPassed) {
+  Backend(R"({"loud": ["welcome"], "player": {"coins": 1000},
+              "rewrite": {"path": "collect-welcome-bonus", "set": {"data.actionData.coins": 200000}}})");
+  StartInLobby();
+  uint64_t most = 0;
+  const auto watchFor = [&](Seconds duration) {
+    for (Seconds left = duration; left > 0s; left -= kFrame) {
+      Step();
+      most = std::max(most, CoinsOnPanel().value_or(0));
+    }
+  };
+  Wait("@WelcomeBonusCollectPopupView/Frame/Ok");
+  watchFor(2s);
   EXPECT_EQ(ShownCoins(), 1000u);
+  Tap("@WelcomeBonusCollectPopupView/Frame/Ok");
+  watchFor(3s);
+  const uint64_t stored = Resolve<ISessionStorage<UserDataDto>>()->Data()->balances.coin.value;
+  EXPECT_EQ(stored, BackendCoins());
+  EXPECT_EQ(ShownCoins(), stored);
+  EXPECT_LE(most, stored);
 }
 
 TEST_F(TopPanelJourney, OverlappingCountUpsAndBetsLoseNoCoinAndNeverWrap) {
   StartInLobby();
   const auto panel = Resolve<ITopPanelViewManager>();
+  const ScopeExit hold = panel->HoldBalance();  // the amounts alone, as a flow would hold them
   constexpr uint64_t kBeyondDoubles = (uint64_t{1} << 53) + 1;
 
   const Task<> first = panel->AddCoinsAmount(kBeyondDoubles);

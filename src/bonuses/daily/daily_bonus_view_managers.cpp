@@ -40,6 +40,7 @@ Task<> DailyBonusViewManager::ShowPopup(CancellationToken token) {
 }
 
 Task<> DailyBonusViewManager::HandleOnCollectButtonClick() {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // the reply is stored before its coins count in
   const DailyBonusCollectViewEntity result = co_await manager->TryToCollect();
   if (result.success) topPanelViewManager->AddCoinsAmount(result.rewards).Detach();
   if (!popupView) co_return;  // closed while the request was out

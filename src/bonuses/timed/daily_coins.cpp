@@ -24,6 +24,7 @@ Task<DailyCoinsResultData> DailyCoinsManager::TryToCollect() {
 }
 
 Task<bool> DailyCoinsViewManager::TryToCollect() {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // the reply is stored before its coins count in
   const DailyCoinsResultData result = co_await manager->TryToCollect();
   if (result.success) {
     topPanelViewManager->AddCoinsAmount(result.reward->Amount()).Detach();

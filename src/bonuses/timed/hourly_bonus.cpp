@@ -16,6 +16,7 @@ Task<Rewards> HourlyBonusManager::TryToCollect() {
 }
 
 Task<Rewards> HourlyBonusViewManager::TryToCollect() {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // the reply is stored before its coins count in
   const Rewards prizes = co_await manager->TryToCollect();
   co_await topPanelViewManager->AddCoinsAmount(prizes);
   co_return prizes;

@@ -35,6 +35,7 @@ WelcomeBonusViewManager::WelcomeBonusViewManager(Ref<IWelcomeBonusManager> manag
 
 Task<> WelcomeBonusViewManager::ShowPopup(CancellationToken token) {
   const PopupShowing showing = BeginShowing(token, loader);
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // until the popup's guard holds the coins
   const WelcomeBonusViewEntity bonus = co_await manager->TryToCollect();
   if (!bonus.isSuccess) co_return;
   const ScopeExit payment = topPanelViewManager->AddCoinsLater(bonus.bonusCoins);

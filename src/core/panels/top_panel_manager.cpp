@@ -31,6 +31,9 @@ Task<> TopPanelViewManager::ShowPanel(TopPanelSourceType sourceType, std::string
   view = panel;
   if (panelToken.IsCancelled()) co_return;
   InitView(*panel, sourceType);
+  eventBus->Subscribe<OnSessionStorageChangedSignal>(this, &TopPanelViewManager::OnStorageChanged);
+  AddToDisposables(
+      [this] { eventBus->Unsubscribe<OnSessionStorageChangedSignal>(this, &TopPanelViewManager::OnStorageChanged); });
 
   const auto external = co_await eventBus->FireAsync(GetExternalUIForTopPanelRequest{});
   if (panel) panel->SetExternalUI(external.InstantiatedObjects);
@@ -43,6 +46,17 @@ void TopPanelViewManager::InitView(ITopPanelView& panel, TopPanelSourceType sour
              sourceType == TopPanelSourceType::Slot);
   panel.SetDailyCoinsAnimator(user->freeCoins.daily.isAvailable, user->freeCoins.daily.availableAt);
   panel.OnButtonClickEvent.Subscribe(this, &TopPanelViewManager::OnButtonPressed);
+  panel.OnCalm.Subscribe(this, &TopPanelViewManager::MeetStoredBalance);
+}
+
+void TopPanelViewManager::OnStorageChanged(const OnSessionStorageChangedSignal& signal) {
+  if (signal.Holds<UserDataDto>()) MeetStoredBalance();
+}
+
+void TopPanelViewManager::MeetStoredBalance() {
+  const auto panel = view.value_or(nullptr);
+  const auto stored = backendUserDataStorage->Data();
+  if (panel && stored) panel->MeetBalance(stored->balances.coin.value);
 }
 
 Task<> TopPanelViewManager::OnButtonPressed(TopPanelButtonTypes buttonType) {
@@ -70,21 +84,24 @@ Task<> TopPanelViewManager::AddCoinsAmount(const Rewards& rewardsToAdd) {
 ScopeExit TopPanelViewManager::AddCoinsLater(uint64_t coinsToAdd) {
   // Not `View`: a controller that has paid before may have been left behind with an earlier scene's panel.
   const auto panel = sceneTree->FindComponent<ITopPanelView>();
-  if (panel) panel->coinsToCome += coinsToAdd;
+  if (panel) panel->Hold();
   return ScopeExit([panel, coinsToAdd] {
     if (!panel) return;
-    panel->coinsToCome -= coinsToAdd;
     panel->AddCoinsAmount(coinsToAdd).Detach();
+    panel->Release();  // after the count-up has begun, which the panel then waits for
+  });
+}
+
+ScopeExit TopPanelViewManager::HoldBalance() {
+  const auto panel = sceneTree->FindComponent<ITopPanelView>();
+  if (panel) panel->Hold();
+  return ScopeExit([panel] {
+    if (panel) panel->Release();
   });
 }
 
 void TopPanelViewManager::RemoveCoinsAmount(uint64_t coinsToRemove) {
   if (const auto panel = View()) panel->RemoveCoinsAmount(coinsToRemove);
-}
-
-void TopPanelViewManager::ShowStoredBalance() {
-  const uint64_t stored = backendUserDataStorage->DataOrEmpty()->balances.coin.value;
-  if (const auto panel = View()) panel->SetCoinsAmount(stored - std::min(panel->coinsToCome, stored));
 }
 
 void TopPanelViewManager::SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) {

@@ -37,8 +37,8 @@ class TopPanelViewManager final : public ViewManagerBase, public ITopPanelViewMa
   Task<> AddCoinsAmount(const Ref<IReward>& rewardToAdd) override;
   Task<> AddCoinsAmount(const Rewards& rewardsToAdd) override;
   ScopeExit AddCoinsLater(uint64_t coinsToAdd) override;
+  ScopeExit HoldBalance() override;
   void RemoveCoinsAmount(uint64_t coinsToRemove) override;
-  void ShowStoredBalance() override;
   void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) override;
   void UpdatePiggyBankProgress(float progress) override;
 
@@ -46,6 +46,9 @@ class TopPanelViewManager final : public ViewManagerBase, public ITopPanelViewMa
   Handle<ITopPanelView> View();
   void InitView(ITopPanelView& panel, TopPanelSourceType sourceType);
   Task<> OnButtonPressed(TopPanelButtonTypes buttonType);
+  void OnStorageChanged(const OnSessionStorageChangedSignal& signal);
+  /// The panel that this controller has shown meets the stored balance, if it is calm.
+  void MeetStoredBalance();
 
   Ref<ITopPanelLoader> loader;
   Ref<ISessionStorage<UserDataDto>> backendUserDataStorage;

@@ -46,11 +46,16 @@ void TopPanelView::UpdateLevelProgress(const std::string& level, float progress,
 Task<> TopPanelView::AddCoinsAmount(uint64_t coinsToAdd) {
   coinsTween.Complete();
   const uint64_t total = coinsAmount + std::min(coinsToAdd, std::numeric_limits<uint64_t>::max() - coinsAmount);
-  const anim::Tween countUp = anim::TweenValue(*this, coinsAmount, total, INCREASE_AMOUNT_TWEEN_DURATION,
-                                               [this](uint64_t animationAmount) { UpdateCoinsText(animationAmount); });
-  coinsTween = countUp.OnComplete(this, [this, total] { coinsAmount = total; });
-  // Looked at once a frame: a caller that resumed inside the `Complete` above would find the next count-up half begun.
-  co_await WaitWhile([countUp] { return countUp.IsActive(); });
+  return CountTo(total, INCREASE_AMOUNT_TWEEN_DURATION);
+}
+
+Task<> TopPanelView::CountTo(uint64_t total, Seconds duration) {
+  const anim::Tween count = anim::TweenValue(*this, coinsAmount, total, duration,
+                                             [this](uint64_t animationAmount) { UpdateCoinsText(animationAmount); });
+  coinsTween = count.OnComplete(this, [this, total] { coinsAmount = total; });
+  // Looked at once a frame: a caller that resumed inside the `Complete` of the next count would find it half begun.
+  co_await WaitWhile([count] { return count.IsActive(); });
+  Settle();  // a count that was cut short has made way for another
 }
 
 void TopPanelView::RemoveCoinsAmount(uint64_t coinsToRemove) {
@@ -62,6 +67,28 @@ void TopPanelView::SetCoinsAmount(uint64_t coins) {
   coinsTween.Complete();
   coinsAmount = coins;
   UpdateCoinsText(coinsAmount);
+  Settle();
+}
+
+void TopPanelView::Hold() {
+  ++holds;
+}
+
+void TopPanelView::Release() {
+  if (holds > 0) --holds;
+  Settle();
+}
+
+bool TopPanelView::IsCalm() const {
+  return holds == 0 && !coinsTween.IsActive();
+}
+
+void TopPanelView::MeetBalance(uint64_t coins) {
+  if (IsCalm() && coins != coinsAmount) CountTo(coins, MEET_BALANCE_TWEEN_DURATION).Detach();
+}
+
+void TopPanelView::Settle() {
+  if (!IsDestroyed() && IsCalm()) OnCalm();
 }
 
 void TopPanelView::UpdateCoinsText(uint64_t coins) {

@@ -26,13 +26,23 @@ class ITopPanelView : public virtual Object {
   virtual void UpdatePiggyBankProgress(float progress) = 0;
   virtual void SetExternalUI(const std::vector<Handle<Node>>& objects) = 0;
 
+  /// A flow whose coins are still to be shown holds the panel from the start of its request to the start of its
+  /// count-up (`ITopPanelViewManager::HoldBalance`).
+  virtual void Hold() = 0;
+  virtual void Release() = 0;
+  /// Not held, and no count running: all that the flows were to show has been shown.
+  virtual bool IsCalm() const = 0;
+  /// Counts briefly to the balance, up or down; only while calm.
+  virtual void MeetBalance(uint64_t coins) = 0;
+
   Event<TopPanelButtonTypes> OnButtonClickEvent;
-  /// Paid by the backend, and waiting for their popup to close.
-  uint64_t coinsToCome = 0;
+  /// Raised whenever the panel has become calm, and would meet the stored balance.
+  Event<> OnCalm;
 };
 
 /// The strip at the top of the lobby and of every slot. It keeps a running balance of its own, which starts from the
-/// stored one and then moves only as it is told, so that a win shows when it is presented and not when it is known.
+/// stored one and then moves as it is told, so that a win shows when it is presented and not when it is known. Once
+/// calm, it is brought to the stored balance, which ends whatever drift the flows' amounts have left.
 class TopPanelView final : public Component, public ITopPanelView {
  public:
   struct ButtonWithType {
@@ -56,6 +66,10 @@ class TopPanelView final : public Component, public ITopPanelView {
   void SetDailyCoinsAnimator(bool isActive, uint64_t availableAt) override;
   void UpdatePiggyBankProgress(float progress) override;
   void SetExternalUI(const std::vector<Handle<Node>>& objects) override;
+  void Hold() override;
+  void Release() override;
+  bool IsCalm() const override;
+  void MeetBalance(uint64_t coins) override;
 
   void Fields(auto& field) {
     field("buttons", buttons);
@@ -73,8 +87,11 @@ class TopPanelView final : public Component, public ITopPanelView {
  private:
   static constexpr Seconds INCREASE_PROGRESS_TWEEN_DURATION = 0.5s;
   static constexpr Seconds INCREASE_AMOUNT_TWEEN_DURATION = 1s;
+  static constexpr Seconds MEET_BALANCE_TWEEN_DURATION = 0.5s;
 
   void OnCreated() override;
+  Task<> CountTo(uint64_t total, Seconds duration);
+  void Settle();
   void UpdateCoinsText(uint64_t coins);
   void CheckOnPiggyBankComplete();
   void ShowDailyCoins(bool isActive);
@@ -97,6 +114,7 @@ class TopPanelView final : public Component, public ITopPanelView {
   anim::Tween piggyProgressbarTween;
   anim::Tween coinsTween;
   uint64_t coinsAmount = 0;  // without a count-up that is still running
+  int holds = 0;
   CancellationSource countingDailyCoins;
 };
 

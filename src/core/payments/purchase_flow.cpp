@@ -10,14 +10,17 @@ Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log,
 }
 
 PurchaseFlow::PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup,
-                           Ref<ISomethingWentWrongViewManager> errorPopup, Ref<IAppDebugProvider> appDebugProvider)
+                           Ref<ISomethingWentWrongViewManager> errorPopup, Ref<IAppDebugProvider> appDebugProvider,
+                           Ref<ITopPanelViewManager> topPanel)
     : loadingPopup(std::move(loadingPopup)),
       errorPopup(std::move(errorPopup)),
-      appDebugProvider(std::move(appDebugProvider)) {}
+      appDebugProvider(std::move(appDebugProvider)),
+      topPanel(std::move(topPanel)) {}
 
 Task<bool> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel) {
   if (std::exchange(running, true)) co_return false;
   const ScopeExit done([this] { running = false; });
+  const ScopeExit holdBalance = topPanel->HoldBalance();  // until the success popup holds what was bought
   try {
     ScopeExit spinner = co_await loadingPopup->ShowPopupScoped();
     const bool bought = co_await buy();

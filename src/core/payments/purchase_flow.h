@@ -4,6 +4,7 @@
 
 #include "core/errors/something_went_wrong.h"
 #include "core/overlays/loading_popup.h"
+#include "core/panels/top_panel.h"
 #include "core/payments/payment_worker.h"
 
 namespace core {
@@ -17,10 +18,11 @@ Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log,
 class PurchaseFlow final : public virtual Object {
  public:
   PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup, Ref<ISomethingWentWrongViewManager> errorPopup,
-               Ref<IAppDebugProvider> appDebugProvider);
+               Ref<IAppDebugProvider> appDebugProvider, Ref<ITopPanelViewManager> topPanel);
 
   /// Runs `buy` behind the spinner and then, if it gave true, `deliver`; gives whether both succeeded. An error in
   /// either is logged, on `channel` if there is one, and shown. A cancellation ends the run quietly.
+  /// The user data is fetched again before `deliver` shows what was bought, so the top panel is held until then.
   /// While one run lasts another does nothing, since the spinner covers the buy buttons only once it has loaded.
   Task<bool> Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel = {});
 
@@ -28,6 +30,7 @@ class PurchaseFlow final : public virtual Object {
   Ref<IOverlayLoadingPopupViewManager> loadingPopup;
   Ref<ISomethingWentWrongViewManager> errorPopup;
   Ref<IAppDebugProvider> appDebugProvider;
+  Ref<ITopPanelViewManager> topPanel;
   bool running = false;
 };
 

@@ -29,6 +29,7 @@ Task<> PuzzleCompletePopupViewManager::ShowCompletePopup(CancellationToken token
 }
 
 Task<std::optional<PuzzleCompletePopupData>> PuzzleCompletePopupViewManager::Collect(Ref<ScopeExit> payment) {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // until `payment` holds the prize
   const auto data = co_await manager->GetCompletePopupData();
   if (data) *payment = topPanelViewManager->AddCoinsLater(data->winAmount);
   co_return data;

@@ -85,6 +85,7 @@ Task<> PuzzleDicePopupViewManager::ShowDicePopup(CancellationToken token) {
 }
 
 Task<> PuzzleDicePopupViewManager::Play(CancellationToken token) {
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();  // each roll's reply is stored before its win shows
   winAmount.reset();
   co_await WaitForFirstRoll(token);
   for (bool rollsAgain = true; rollsAgain;) {

@@ -135,10 +135,6 @@ struct SlotViewEntity {
   bool IsSpinAvailable = true;
   std::map<std::type_index, Ref<void>> DecoratorEntities;
 
-  // What a spin that breaks off must put right on the top panel.
-  uint64_t TakenBet = 0;      // shown as paid, before the backend has answered
-  uint64_t UnshownCoins = 0;  // paid by the backend, and not yet handed to whoever counts them in
-
   bool RepeatSpin() const { return FreeSpinsViewEntity->IsFreeSpins() || BottomPanelViewEntity->IsAutoSpins; }
   bool IsBonusGameAvailable() const;
 

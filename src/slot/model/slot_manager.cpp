@@ -81,7 +81,6 @@ class SlotManager final : public ISlotManager {
     entity->SpinResultViewEntity = Share(SpinResultOf(action, state->slotDto));
     entity->WinLinesViewEntity = Share(WinLinesOf(action));
     entity->NewLevelViewEntity = Share(NewLevelOf(action));
-    entity->UnshownCoins = action.winAmount + entity->NewLevelViewEntity->Bonus;
     co_return entity;
   }
 

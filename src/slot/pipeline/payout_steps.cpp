@@ -28,7 +28,6 @@ class UpdateCoinsPostProcessor final : public BaseProcessor, public ISlotSpinPos
     } else {
       bottomPanel->SetWinAmount(win);
     }
-    entity->UnshownCoins -= win;
     co_await topPanel->AddCoinsAmount(win);
     co_await Delay(DELAY_AFTER_ANIMATION);
     co_return entity;
@@ -57,7 +56,6 @@ class NewLevelPostProcessor final : public BaseProcessor, public ISlotSpinPostPr
     appInfoManager->RefreshAppInfo().Detach();
 
     const NewLevelViewEntity& level = *entity->NewLevelViewEntity;
-    entity->UnshownCoins -= level.Bonus;
     co_await eventBus->FireAsync(
         ShowLevelUpPopupRequest{{}, {level.Bonus, level.BonusesIncreased, level.NewMaxBet, level.NewSlots}});
     if (!prevRateUsStatus && IsRateUsAvailable()) co_await eventBus->FireAsync(SlotShowRateUsPopupRequest{});
@@ -83,10 +81,13 @@ class BonusGamePostProcessor : public BaseProcessor, public ISlotSpinPostProcess
   EntityTask Process(Ref<SlotViewEntity> entity, CancellationToken token) override {
     // While the entity's bar is full, a press starts no spin.
     const ScopeExit emptyBar([entity] { entity->ProgressBarViewEntity->BonusBarLevel = 0; });
+    // Each pick's reply is stored before the prize is counted in; at entry no spin holds the panel for it.
+    const ScopeExit holdBalance = container->Resolve<ITopPanelViewManager>()->HoldBalance();
     try {
-      // Awaited even if the player leaves: a pick that is still out pays after the next top panel has read the balance.
+      // Awaited even if the player leaves. A pick that is still out then pays after the next top panel has read the
+      // balance, and that panel meets the record with the prize in it.
       const auto won = co_await eventBus->FireAsync(OpenBonusGameAndWaitRequest{.GameId = entity->Id});
-      if (won.Rewards.empty()) co_return entity;
+      if (won.Rewards.empty() || token.IsCancelled()) co_return entity;
       // A new controller for each prize, since one that has paid before keeps to the panel of that time.
       co_await container->Resolve<ITopPanelViewManager>()->AddCoinsAmount(won.Rewards).Until(token);
       if (const auto progressBarView = slotLoader->GetProgressBarView()) progressBarView->Reset();

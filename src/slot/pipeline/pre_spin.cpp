@@ -29,7 +29,6 @@ class BetAvailablePreProcessor final : public BaseProcessor, public ISlotSpinPre
     entity->IsSpinAvailable = entity->TopPanelViewEntity->CoinsAmount >= bet;
     if (entity->IsSpinAvailable) {
       topPanel->RemoveCoinsAmount(bet);
-      entity->TakenBet = bet;
     } else {
       co_await noMoneyPopup->ShowPopup(token).Until(token);
       entity->BottomPanelViewEntity->IsAutoSpins = false;

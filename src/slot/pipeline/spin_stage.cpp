@@ -15,12 +15,8 @@ namespace {
 /// processor of this stage reads that result.
 class SlotSpinProcessor final : public BaseProcessor {
  public:
-  SlotSpinProcessor(Ref<ISlotManager> slotManager, Ref<ISlotLoader> slotLoader, Ref<ITopPanelViewManager> laterTopPanel,
-                    Ref<IAppDebugProvider> debug)
-      : slotManager(std::move(slotManager)),
-        slotLoader(std::move(slotLoader)),
-        laterTopPanel(std::move(laterTopPanel)),
-        debug(std::move(debug)) {}
+  SlotSpinProcessor(Ref<ISlotManager> slotManager, Ref<ISlotLoader> slotLoader, Ref<IAppDebugProvider> debug)
+      : slotManager(std::move(slotManager)), slotLoader(std::move(slotLoader)), debug(std::move(debug)) {}
 
   EntityTask Process(Ref<SlotViewEntity> entity, CancellationToken token) override {
     const FreeSpinsViewEntity& freeSpins = *entity->FreeSpinsViewEntity;
@@ -29,13 +25,10 @@ class SlotSpinProcessor final : public BaseProcessor {
             ? SlotSpinEntity{.bet = freeSpins.FreeSpinBet, .betBalanceType = BetBalanceType::free}
             : SlotSpinEntity{.bet = entity->BottomPanelViewEntity->CurrentBet, .betBalanceType = BetBalanceType::coin};
     const auto result = co_await slotManager->Spin(spin);
-    if (!result) co_return nullptr;
+    // A player who has left meanwhile sees the reply's balance on the next scene's panel, which meets the record.
+    if (!result || token.IsCancelled()) co_return result;
 
-    if (token.IsCancelled()) {
-      // The player has left, and a top panel that opened since then started from the balance before this spin.
-      laterTopPanel->RemoveCoinsAmount(entity->TakenBet);
-      laterTopPanel->AddCoinsAmount(result->UnshownCoins).Detach();
-    } else if (result->MachineViewEntity->RowCounts() != slotLoader->GetMachineView()->RowCounts()) {
+    if (result->MachineViewEntity->RowCounts() != slotLoader->GetMachineView()->RowCounts()) {
       debug->LogError(AppDebugProviderChannels::SLOTS, "The spin's screen does not fit the machine");
       co_return nullptr;
     }
@@ -45,7 +38,6 @@ class SlotSpinProcessor final : public BaseProcessor {
  private:
   Ref<ISlotManager> slotManager;
   Ref<ISlotLoader> slotLoader;
-  Ref<ITopPanelViewManager> laterTopPanel;
   Ref<IAppDebugProvider> debug;
 };
 

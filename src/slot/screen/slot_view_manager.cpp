@@ -174,6 +174,9 @@ void SlotViewManager::SkipPresentations() {
 
 /// False if the spin was refused or has failed.
 Task<bool> SlotViewManager::DoSpin() {
+  // The reply is stored while the reels roll, and the panel shows its coins only as they are presented. When the spin
+  // is over, however it ends, the panel meets the stored balance.
+  const ScopeExit holdBalance = topPanelViewManager->HoldBalance();
   isSpinRunning = true;
   quickStopCancellationTokenSource = CancellationSource::Linked({SceneToken()});
   const ScopeExit endSpin([this] {
@@ -263,23 +266,16 @@ void SlotViewManager::SetCurrentState(Ref<SlotViewEntity> entity) {
 // A spin that breaks off
 
 Task<> SlotViewManager::RecoverFromFailedSpin() {
-  const auto state = currentSlotStateViewEntity;
-  const bool hasLostReply = areReelsRolling && !state->SpinResultViewEntity;
+  const bool hasLostReply = areReelsRolling && !currentSlotStateViewEntity->SpinResultViewEntity;
   try {
-    // The backend may have played the spin all the same. Only it knows the balance and the free spins now.
+    // The backend may have played the spin all the same. Only it knows the balance and the free spins now, and the
+    // panel meets the balance that it gives once this spin is over.
     if (hasLostReply) co_await slotManager->GetSlotBackendState(MachineRowCounts()).Until(SceneToken());
     if (areReelsRolling) co_await StopReels();
   } catch (const std::exception&) {
     LogUnhandled();
   }
   SceneToken().ThrowIfCancelled();
-
-  if (hasLostReply) {
-    topPanelViewManager->ShowStoredBalance();
-  } else if (const uint64_t owed = state->TakenBet + state->UnshownCoins; owed > 0) {
-    topPanelViewManager->AddCoinsAmount(owed).Detach();
-  }
-  state->TakenBet = state->UnshownCoins = 0;
   HandControlBack();
   errorViewManager->ShowErrorPopup(SceneToken()).Detach();
 }

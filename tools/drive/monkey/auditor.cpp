@@ -1,6 +1,5 @@
 #include "tools/drive/monkey/auditor.h"
 
-#include "core/panels/top_panel_view.h"
 #include "platform/text/format.h"
 #include "tools/drive/monkey/screen.h"
 
@@ -39,15 +38,13 @@ const Json* FindPlace(const Json& json, std::initializer_list<std::string_view> 
   return place && place->IsObject() ? place : nullptr;
 }
 
-/// Only in the records that the game takes sums from, and only if they came: without them a reply is merely lost.
+/// Only in the balance that the game stores, and only if it came: without it a reply is merely lost. A wrong sum
+/// elsewhere moves the panel only until it meets the stored balance.
 bool HasFalseAmount(const Json& truth, const Json& told) {
-  const auto misstates = [&](std::initializer_list<std::string_view> keys) {
-    const Json* original = FindPlace(truth, keys);
-    const Json* received = FindPlace(told, keys);
-    return original && received && MisstatesMoney(*original, *received);
-  };
-  return misstates({"data", "actionData"}) || misstates({"data", "userData", "balances", "coin"}) ||
-         misstates({"data", "userData", "offers"}) || misstates({"data", "userData", "piggyBank"});
+  const std::initializer_list<std::string_view> keys = {"data", "userData", "balances", "coin"};
+  const Json* original = FindPlace(truth, keys);
+  const Json* received = FindPlace(told, keys);
+  return original && received && MisstatesMoney(*original, *received);
 }
 
 }  // namespace
@@ -73,11 +70,7 @@ void Auditor::OnAnswered(Ref<SentRequest> request, const HttpResponse& response)
   Log(LogLevel::Info, Format("{0} moves {1}: {2}", request->path, static_cast<int64_t>(wallet - before), Describe()));
   if (!PathMatches(request->path, kReceiptPath)) return;
   lastPurchase = wallet - before;
-  if (request->body["place"] == Json("none")) {
-    Exempt(kLateValidation, lastPurchase);
-  } else if (request->body["product_id"] == Json("piggy_bank")) {
-    Exempt(kStalePiggyBank, lastPurchase - StoredUser(driver)->piggyBank.amount);
-  }
+  if (request->body["place"] == Json("none")) Exempt(kLateValidation, lastPurchase);
 }
 
 void Auditor::OnDelivered(Ref<SentRequest> request) {
@@ -111,21 +104,19 @@ void Auditor::Exempt(const char* name, uint64_t coins) {
 
 void Auditor::NoteExemption(const char* name) {
   exemption = name;
-  panelAtExemption = driver.Game().tree->FindComponent<core::TopPanelView>();
   Log(LogLevel::Info, Format("The auditor notes {0}", name));
 }
 
 std::optional<std::string> Auditor::Judge(uint64_t shown) {
   const uint64_t stored = StoredUser(driver)->balances.coin.value;
+  if (shown != stored) return std::nullopt;
   const uint64_t truth = driver.HasLocalBackend() ? wallet : stored;
-  if (shown == truth && stored == truth) {
-    if (!panelAtExemption) {
-      shortfalls = {0};
-      hasFalseAmount = false;
-    }
+  if (stored == truth) {
+    shortfalls = {0};
+    hasFalseAmount = false;
     return "";
   }
-  if (shortfalls.contains(truth - shown) && shortfalls.contains(truth - stored)) return exemption;
+  if (shortfalls.contains(truth - stored)) return exemption;
   return hasFalseAmount ? std::optional(kFalseAmount) : std::nullopt;
 }
 

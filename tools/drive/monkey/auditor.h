@@ -9,25 +9,23 @@
 
 namespace drive {
 
-/// Knows what each request did to the backend's wallet, and what the game was told of it. The shown and the stored
-/// balance must both be the backend's, or be off by exactly the coins of the requests that one of these exempts:
+/// Knows what each request did to the backend's wallet, and what the game was told of it. A calm top panel shows the
+/// stored balance, always. The stored balance must be the backend's, or be off by exactly the coins of the requests
+/// that one of these exempts, since no reply told the game better:
 ///
 /// - `kLostReply`: the backend acted, and its reply was lost or damaged;
-/// - `kOvertakenReply`: an older reply came last: its user data replaced the newer, and its coins were added to a
-///   panel that may have started with them;
+/// - `kOvertakenReply`: an older reply came last, and its user data replaced the newer;
 /// - `kFailedRefetch`: a purchase was credited, and the user data could not be fetched after it;
-/// - `kLateValidation`: a purchase of an earlier start was credited, which no refetch follows;
-/// - `kStalePiggyBank`: the piggy bank was bought while the stored user data was behind on what it held.
+/// - `kLateValidation`: a purchase of an earlier start was credited, which no refetch follows.
 ///
-/// After a `kFalseAmount`, a reply that states a wrong sum of coins, nothing can be said. Every exemption ends once
-/// a later top panel is right.
+/// After a `kFalseAmount`, a reply whose user data states a wrong balance, nothing can be said of the stored one.
+/// Every exemption ends once the stored balance is right.
 class Auditor {
  public:
   static constexpr char kLostReply[] = "a lost reply";
   static constexpr char kOvertakenReply[] = "an overtaken reply";
   static constexpr char kFailedRefetch[] = "a failed refetch";
   static constexpr char kLateValidation[] = "a late validation";
-  static constexpr char kStalePiggyBank[] = "a stale piggy bank";
   static constexpr char kFalseAmount[] = "a false amount";
 
   /// Without the backend in this process, the stored balance stands for the backend's.
@@ -35,7 +33,8 @@ class Auditor {
   Auditor(const Auditor&) = delete;
   ~Auditor();
 
-  /// Nothing if `shown` is wrong; else the latest exemption that it needs, or the empty text. Call it at rest.
+  /// Nothing if `shown` or the stored balance is wrong; else the latest exemption that the stored one needs, or the
+  /// empty text. Call it at rest, with the panel calm.
   std::optional<std::string> Judge(uint64_t shown);
   std::string Describe();
 
@@ -60,7 +59,6 @@ class Auditor {
   std::set<uint64_t> shortfalls{0};  // every sum of exempt coins
   bool hasFalseAmount = false;
   std::string exemption;
-  Handle<Component> panelAtExemption;
 };
 
 }  // namespace drive

@@ -68,17 +68,37 @@ void Referee::CheckBalance() {
   std::optional<uint64_t> earlier;
   std::optional<std::string> exemption;
   try {
-    Strive("the right balance", driver.Time() + kPatience.count(), [&] {
+    // The panel holds to its own balance while spins follow one another: a player who looks ends auto spin.
+    const auto endAutoSpin = [&] {
+      if (IsAutoSpinning(driver)) TapIfReady(kSpinButton);
+    };
+    const auto isRight = [&] {
       // A count-up passes through the right balance if a prize is added twice.
-      const std::optional<uint64_t> shown = IsCalm(driver) ? driver.CoinsOnPanel() : std::nullopt;
+      const bool isAtRest = IsCalm(driver) && IsPanelCalm(driver);
+      const std::optional<uint64_t> shown = isAtRest ? driver.CoinsOnPanel() : std::nullopt;
       if (shown && shown == earlier) exemption = auditor.Judge(*shown);
       earlier = shown;
       return exemption.has_value();
-    });
+    };
+    // While spins follow one another, free spins or bonus games that open again, the panel is rightly held.
+    for (int round = 1, spins = CountSpins();; ++round, spins = CountSpins()) {
+      try {
+        Strive("the right balance", driver.Time() + kPatience.count(), isRight, endAutoSpin);
+        break;
+      } catch (const DriveError&) {
+        if (CountSpins() == spins || round == kSeriesRounds) throw;
+      }
+    }
   } catch (const DriveError& error) {
     throw DriveError(Format("{0} ({1})", error.what(), auditor.Describe()));
   }
   ++tally[exemption->empty() ? "exact balances" : "balances exempt for " + *exemption];
+}
+
+int Referee::CountSpins() const {
+  return static_cast<int>(std::ranges::count_if(driver.network->requests, [](const auto& request) {
+    return PathMatches(request->path, kSpinPath) && request->status == 200;
+  }));
 }
 
 void Referee::CheckNotStuck() {
@@ -99,7 +119,7 @@ void Referee::CompleteSpin(double deadline) {
   // To a player without the coins for a bet, the popup that says so is the right answer.
   Strive(
       "a spin", deadline,
-      [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("NoMoneyPopup")); },
+      [&] { return countSpins() > 0 || (IsPopupShowing(driver) && driver.IsVisible("@NoMoneyPopupView")); },
       [&] {
         if (IsInLobby(driver)) return TapTowardsSlot();
         TapIfReady("BetMinus");  // the slot opens on the last bet, even if that is not on offer

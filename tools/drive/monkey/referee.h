@@ -32,10 +32,12 @@ class Referee {
  private:
   static constexpr Seconds kGlance = 0.2s;
   static constexpr Seconds kPatience = 120s;
+  static constexpr int kSeriesRounds = 5;  // of patience, for a balance while spins go on
 
   void CheckLog();
   void CheckGrowth();
 
+  int CountSpins() const;
   void CompleteSpin(double deadline);
   void TapTowardsSlot();
   /// Until `isDone`: closes popups, and otherwise calls `act`.

@@ -1,6 +1,7 @@
 #include "tools/drive/monkey/screen.h"
 
 #include "contracts/lobby/messages.h"
+#include "core/panels/top_panel_view.h"
 #include "core/storage/session_storage.h"
 #include "framework/loading/loading_view.h"
 #include "framework/popups/popups_view_manager.h"
@@ -42,6 +43,16 @@ bool IsRequestOut(Driver& driver) {
 
 bool IsCalm(Driver& driver) {
   return !IsRequestOut(driver) && !IsPopupShowing(driver) && !IsLoading(driver);
+}
+
+bool IsPanelCalm(Driver& driver) {
+  const auto panel = driver.Game().tree->FindComponent<core::TopPanelView>();
+  return !panel || panel->IsCalm();
+}
+
+bool IsAutoSpinning(Driver& driver) {
+  constexpr std::string_view kLabel = "SpinButton/Label";
+  return driver.IsVisible(kLabel) && driver.Text(kLabel) == "AUTO SPIN";
 }
 
 bool IsSlotIdle(Driver& driver) {

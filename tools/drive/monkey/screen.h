@@ -28,6 +28,12 @@ bool IsRequestOut(Driver& driver);
 /// No popup, no loading view and no request.
 bool IsCalm(Driver& driver);
 
+/// A top panel that no flow holds and that counts nothing, or none at all.
+bool IsPanelCalm(Driver& driver);
+
+/// The spin button says that spins follow one another until it is tapped.
+bool IsAutoSpinning(Driver& driver);
+
 /// The reels stand and all that follows from the last spin is over.
 bool IsSlotIdle(Driver& driver);
 
