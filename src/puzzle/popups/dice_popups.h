@@ -121,11 +121,12 @@ class PuzzleDicePopupViewManager final : public PuzzlePopupViewManager, public I
   PuzzleDicePopupViewManager(Ref<IEventBus> eventBus, Ref<IPuzzleDicePopupLoader> loader,
                              Ref<IPuzzleDicePopupManager> manager,
                              Ref<IPuzzleDiceWinPopupViewManager> winPopupViewManager,
-                             Ref<IAppDebugProvider> appDebugProvider)
+                             Ref<ITopPanelViewManager> topPanelViewManager, Ref<IAppDebugProvider> appDebugProvider)
       : PuzzlePopupViewManager(std::move(eventBus)),
         loader(std::move(loader)),
         manager(std::move(manager)),
         winPopupViewManager(std::move(winPopupViewManager)),
+        topPanelViewManager(std::move(topPanelViewManager)),
         appDebugProvider(std::move(appDebugProvider)) {}
 
   Task<> ShowDicePopup(CancellationToken token) override;
@@ -143,6 +144,7 @@ class PuzzleDicePopupViewManager final : public PuzzlePopupViewManager, public I
   Ref<IPuzzleDicePopupLoader> loader;
   Ref<IPuzzleDicePopupManager> manager;
   Ref<IPuzzleDiceWinPopupViewManager> winPopupViewManager;
+  Ref<ITopPanelViewManager> topPanelViewManager;
   Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzleDicePopupView> view;
   std::optional<uint64_t> winAmount;  // none until a roll has succeeded
