@@ -290,6 +290,22 @@ TEST_F(Shop, PaidCoinsArriveEvenWithoutASuccessPopup) {
   EXPECT_EQ(BackendCoins(), before + 250'000 + 600'000);
 }
 
+TEST_F(Shop, CoinsBoughtStayOnThePanelWhenTheUserDataCannotBeFetchedAfterThePurchase) {
+  Start();
+  const uint64_t before = ShownCoins();
+  ExpectError("Exception on request games-slots/user/get-user-data");
+  Backend(R"({"fail": {"path": "get-user-data", "status": 500}})");
+  Tap("Bar/Shop");
+  Tap("Package#6/Buy");
+  Close(kShopSuccess, "Ok");
+  WaitUntil([&] { return CoinsOnPanel() == before + 600'000; }, "the count-up of what was bought");
+  uint64_t least = UINT64_MAX;
+  for (int frame = 0; frame < 180; ++frame, Step()) least = std::min(least, CoinsOnPanel().value_or(0));
+  EXPECT_EQ(BackendCoins(), before + 600'000);
+  EXPECT_EQ(least, before + 600'000) << "what was bought is never counted off again";
+  WaitForBalance();
+}
+
 using PiggyBank = Selling;
 
 TEST_F(PiggyBank, ShowsItsFillAndPaysWhatItHoldsWhenItIsBought) {

@@ -11,11 +11,14 @@ Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log,
 
 PurchaseFlow::PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup,
                            Ref<ISomethingWentWrongViewManager> errorPopup, Ref<IAppDebugProvider> appDebugProvider,
-                           Ref<ITopPanelViewManager> topPanel)
+                           Ref<ITopPanelViewManager> topPanel, Ref<ISessionStorage<UserDataDto>> userDataStorage,
+                           Ref<IBackendUserDataManager> userDataManager)
     : loadingPopup(std::move(loadingPopup)),
       errorPopup(std::move(errorPopup)),
       appDebugProvider(std::move(appDebugProvider)),
-      topPanel(std::move(topPanel)) {}
+      topPanel(std::move(topPanel)),
+      userDataStorage(std::move(userDataStorage)),
+      userDataManager(std::move(userDataManager)) {}
 
 Task<bool> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel) {
   if (std::exchange(running, true)) co_return false;
@@ -23,10 +26,13 @@ Task<bool> PurchaseFlow::Run(std::function<Task<bool>()> buy, std::function<Task
   const ScopeExit holdBalance = topPanel->HoldBalance();  // until the success popup holds what was bought
   try {
     ScopeExit spinner = co_await loadingPopup->ShowPopupScoped();
+    const auto recordBefore = userDataStorage->Data();
     const bool bought = co_await buy();
     spinner.Run();
     if (bought) {
       co_await deliver();
+      // A record from before the purchase lacks what was bought, and the panel would count it off again.
+      if (userDataStorage->Data() == recordBefore) co_await userDataManager->GetUserData();
       co_return true;
     }
   } catch (const std::exception& error) {

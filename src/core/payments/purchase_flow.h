@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/backend/services.h"
 #include "core/errors/something_went_wrong.h"
 #include "core/overlays/loading_popup.h"
 #include "core/panels/top_panel.h"
@@ -18,11 +19,13 @@ Task<bool> PurchaseIfInitialized(IPaymentWorker& worker, IAppDebugProvider& log,
 class PurchaseFlow final : public virtual Object {
  public:
   PurchaseFlow(Ref<IOverlayLoadingPopupViewManager> loadingPopup, Ref<ISomethingWentWrongViewManager> errorPopup,
-               Ref<IAppDebugProvider> appDebugProvider, Ref<ITopPanelViewManager> topPanel);
+               Ref<IAppDebugProvider> appDebugProvider, Ref<ITopPanelViewManager> topPanel,
+               Ref<ISessionStorage<UserDataDto>> userDataStorage, Ref<IBackendUserDataManager> userDataManager);
 
   /// Runs `buy` behind the spinner and then, if it gave true, `deliver`; gives whether both succeeded. An error in
   /// either is logged, on `channel` if there is one, and shown. A cancellation ends the run quietly.
-  /// The user data is fetched again before `deliver` shows what was bought, so the top panel is held until then.
+  /// The user data is fetched again before `deliver` shows what was bought, so the top panel is held until then. If
+  /// that fetch failed, it is tried once more after `deliver`, before the panel meets the stored balance.
   /// While one run lasts another does nothing, since the spinner covers the buy buttons only once it has loaded.
   Task<bool> Run(std::function<Task<bool>()> buy, std::function<Task<>()> deliver, std::string channel = {});
 
@@ -31,6 +34,8 @@ class PurchaseFlow final : public virtual Object {
   Ref<ISomethingWentWrongViewManager> errorPopup;
   Ref<IAppDebugProvider> appDebugProvider;
   Ref<ITopPanelViewManager> topPanel;
+  Ref<ISessionStorage<UserDataDto>> userDataStorage;
+  Ref<IBackendUserDataManager> userDataManager;
   bool running = false;
 };
 
