@@ -55,7 +55,7 @@ void GameCoreModuleGlobalInstaller::RegisterComponents(ComponentRegistry& regist
 }
 
 void GameCoreModuleGlobalInstaller::InstallBindings() {
-  Declare<OnSessionStorageChangedSignal, OnTriggerFiredSignal, OnPurchaseValidatedSignal>();
+  Declare<OnSessionStorageChangedSignal, OnTriggerFiredSignal>();
   Declare<OpenPopupForceRequest, OpenPopupQueueRequest>();
   Declare<TopPanelButtonPressedRequest, GetExternalUIForTopPanelRequest>();
   Declare<GetExternalWidgetRequest, GetExternalWidgetConfigRequest>();

@@ -53,12 +53,14 @@ Task<> PiggyBankSuccessViewManager::Present(PiggyBankPaymentItemViewEntity entit
 
 PiggyBankViewManager::PiggyBankViewManager(Ref<IEventBus> eventBus, Ref<IPiggyBankManager> manager,
                                            Ref<IPiggyBankSuccessViewManager> successViewManager,
-                                           Ref<IPiggyBankViewLoader> loader, Ref<PurchaseFlow> purchaseFlow)
+                                           Ref<IPiggyBankViewLoader> loader, Ref<PurchaseFlow> purchaseFlow,
+                                           Ref<IPaymentWorker> paymentWorker)
     : ViewManagerPopupBase(std::move(eventBus)),
       manager(std::move(manager)),
       successViewManager(std::move(successViewManager)),
       loader(std::move(loader)),
-      purchaseFlow(std::move(purchaseFlow)) {}
+      purchaseFlow(std::move(purchaseFlow)),
+      paymentWorker(std::move(paymentWorker)) {}
 
 Task<> PiggyBankViewManager::Show(std::string sourcePlace, CancellationToken token) {
   cachedPlace = std::move(sourcePlace);
@@ -84,7 +86,7 @@ Task<bool> PiggyBankViewManager::Buy(std::string skuId) {
   boughtPot = co_await manager->GetPiggyBankPaymentItemViewEntity();
   noting = true;
   eventBus->Subscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot);
-  eventBus->Subscribe<OnPurchaseValidatedSignal>(this, &PiggyBankViewManager::StopNoting);
+  validation = paymentWorker->OnPurchaseValidated.Subscribe(this, &PiggyBankViewManager::StopNoting);
   const ScopeExit stopNoting([this] { StopNoting(); });
   co_return co_await manager->TryPurchaseItem(skuId, cachedPlace);
 }
@@ -97,7 +99,7 @@ Task<> PiggyBankViewManager::NoteFullerPot() {
 void PiggyBankViewManager::StopNoting() {
   if (!std::exchange(noting, false)) return;
   eventBus->Unsubscribe<OnSessionStorageChangedSignal>(this, &PiggyBankViewManager::NoteFullerPot);
-  eventBus->Unsubscribe<OnPurchaseValidatedSignal>(this, &PiggyBankViewManager::StopNoting);
+  paymentWorker->OnPurchaseValidated.Unsubscribe(validation);
 }
 
 Task<> PiggyBankViewManager::Deliver(PiggyBankPaymentItemViewEntity pot) {

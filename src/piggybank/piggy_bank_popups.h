@@ -61,7 +61,7 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
  public:
   PiggyBankViewManager(Ref<IEventBus> eventBus, Ref<IPiggyBankManager> manager,
                        Ref<IPiggyBankSuccessViewManager> successViewManager, Ref<IPiggyBankViewLoader> loader,
-                       Ref<PurchaseFlow> purchaseFlow);
+                       Ref<PurchaseFlow> purchaseFlow, Ref<IPaymentWorker> paymentWorker);
 
   Task<> Show(std::string sourcePlace, CancellationToken token) override;
 
@@ -76,11 +76,13 @@ class PiggyBankViewManager final : public ViewManagerPopupBase, public IPiggyBan
   Ref<IPiggyBankSuccessViewManager> successViewManager;
   Ref<IPiggyBankViewLoader> loader;
   Ref<PurchaseFlow> purchaseFlow;
+  Ref<IPaymentWorker> paymentWorker;
 
   Handle<PiggyBankPopupView> view;
   std::string cachedPlace;
   PiggyBankPaymentItemViewEntity boughtPot;
   bool noting = false;  // of fuller pots, until the backend has paid
+  SubscriptionId validation = SubscriptionId::None;
 };
 
 }  // namespace piggybank

@@ -11,13 +11,12 @@ constexpr std::string_view kChannel = "IAP";
 
 }  // namespace
 
-PaymentWorker::PaymentWorker(Ref<IStore> store, Ref<IEventBus> eventBus, Ref<IAppDebugProvider> appDebugProvider,
+PaymentWorker::PaymentWorker(Ref<IStore> store, Ref<IAppDebugProvider> appDebugProvider,
                              Ref<IPaymentReceiptBackendValidator> validator,
                              Ref<IBackendUserDataManager> backendUserDataManager,
                              WithId<IAnalyticsManager, AnalyticsTarget::attribution> attribution,
                              WithId<IAnalyticsManager, AnalyticsTarget::social> social)
     : store(std::move(store)),
-      eventBus(std::move(eventBus)),
       appDebugProvider(std::move(appDebugProvider)),
       validator(std::move(validator)),
       backendUserDataManager(std::move(backendUserDataManager)),
@@ -96,7 +95,7 @@ Task<> PaymentWorker::Validate(StoreProduct product, std::string place) {
   if (!accepted) co_return;
   store->ConfirmPendingPurchase(product);
   ReportRevenue(product);
-  if (IsWaitingFor(product)) eventBus->Fire(OnPurchaseValidatedSignal{product.definition.id});
+  if (IsWaitingFor(product)) OnPurchaseValidated();
 }
 
 void PaymentWorker::ReportRevenue(const StoreProduct& product) {

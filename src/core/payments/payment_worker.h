@@ -6,7 +6,7 @@
 
 #include "core/analytics/analytics.h"
 #include "core/providers/debug_provider.h"
-#include "framework/bus/event_bus.h"
+#include "platform/async/event.h"
 #include "platform/device/store.h"
 #include "platform/di/container.h"
 
@@ -14,10 +14,6 @@ namespace core {
 
 class IBackendUserDataManager;
 class IPaymentReceiptBackendValidator;
-
-/// The backend has accepted the receipt of the product that `Purchase` waits for, and has credited it. The user data
-/// is fetched only after this, so what was stored until now is what the backend held when it paid.
-struct OnPurchaseValidatedSignal : SignalBaseWithParameter<std::string> {};  // the product id
 
 class IPaymentWorker : public virtual Object {
  public:
@@ -29,13 +25,17 @@ class IPaymentWorker : public virtual Object {
   virtual Task<bool> Purchase(std::string productId, std::string place) = 0;
 
   virtual bool IsInitialized() const = 0;
+
+  /// The backend has accepted the receipt of the purchase that `Purchase` waits for, and has credited it. The user data
+  /// is fetched only after this, so what was stored until now is what the backend held when it paid.
+  Event<> OnPurchaseValidated;
 };
 
 /// Confirms a purchase to the store only after the backend has accepted its receipt; until then the store keeps it
 /// pending, and hands it back at the next start.
 class PaymentWorker : public IPaymentWorker, public IStoreListener {
  public:
-  PaymentWorker(Ref<IStore> store, Ref<IEventBus> eventBus, Ref<IAppDebugProvider> appDebugProvider,
+  PaymentWorker(Ref<IStore> store, Ref<IAppDebugProvider> appDebugProvider,
                 Ref<IPaymentReceiptBackendValidator> validator, Ref<IBackendUserDataManager> backendUserDataManager,
                 WithId<IAnalyticsManager, AnalyticsTarget::attribution> attribution,
                 WithId<IAnalyticsManager, AnalyticsTarget::social> social);
@@ -64,7 +64,6 @@ class PaymentWorker : public IPaymentWorker, public IStoreListener {
   void CompletePurchase(const StoreProduct& product, bool bought);
 
   Ref<IStore> store;
-  Ref<IEventBus> eventBus;
   Ref<IAppDebugProvider> appDebugProvider;
   Ref<IPaymentReceiptBackendValidator> validator;
   Ref<IBackendUserDataManager> backendUserDataManager;
