@@ -80,6 +80,16 @@ TEST_F(Refereeing, ALostReplyExemptsTheStoredBalanceByItsOwnCoinsAndTheShownOneN
   EXPECT_THAT([&] { referee.CheckBalance(); }, Objects("the right balance"));
 }
 
+TEST_F(Refereeing, APlayerWhoseLobbyListsNoSlotStartsAgainAndSpins) {
+  ExpectError("No slot is available");
+  Backend(R"({"rewrite": {"path": "get-user-data", "remove": ["data.userData.games"]}})");
+  StartInLobby();
+  Referee referee(*this, true);
+  referee.CheckNotStuck();
+  EXPECT_EQ(referee.Tally().at("fresh starts from a lobby without slots"), 1);
+  EXPECT_FALSE(Resolve<core::ISessionStorage<core::UserDataDto>>()->Data()->games.games.empty());
+}
+
 TEST_F(Refereeing, LockedInputAndSpinsThatNeverSucceedAreBeingStuck) {
   Referee referee(*this, true);
   OpenSlot("Denkaro");

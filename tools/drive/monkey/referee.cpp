@@ -105,7 +105,18 @@ void Referee::CheckNotStuck() {
   if (driver.IsVisible(kSpinButton)) CompleteSpin(driver.Time() + kPatience.count());
 
   const double deadline = driver.Time() + kPatience.count();
-  Strive("the lobby", deadline, [&] { return IsInLobby(driver) && IsCalm(driver); }, [&] { TapIfReady("Bar/Back"); });
+  const auto reachLobby = [&] {
+    Strive("the lobby", deadline, [&] { return IsInLobby(driver) && IsCalm(driver); }, [&] { TapIfReady("Bar/Back"); });
+  };
+  reachLobby();
+  // User data that lists no slot, as a damaged reply at the start may, gives the coming-soon tile alone and nothing
+  // to spin; a player starts the game again.
+  if (StoredUser(driver)->games.games.empty()) {
+    driver.Quit();
+    OnRestart();
+    ++tally["fresh starts from a lobby without slots"];
+    reachLobby();
+  }
   CompleteSpin(deadline);
   ++tally["recoveries"];
 }

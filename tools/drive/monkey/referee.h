@@ -21,7 +21,7 @@ class Referee {
   void CheckBalance();
 
   /// Closes what is open and completes a spin on the slot that is open, if one is. Then, within two minutes, goes back
-  /// to the lobby, opens a slot and completes a spin there.
+  /// to the lobby, opens a slot and completes a spin there; from a lobby that lists no slot, after a fresh start.
   void CheckNotStuck();
 
   void OnRestart();
