@@ -1,5 +1,6 @@
 #include "tools/drive/monkey/monkey.h"
 
+#include "core/backend/services.h"
 #include "core/overlays/input_locker.h"
 #include "core/panels/top_panel.h"
 #include "core/records/user_data.h"
@@ -84,10 +85,12 @@ TEST_F(Refereeing, APlayerWhoseLobbyListsNoSlotStartsAgainAndSpins) {
   ExpectError("No slot is available");
   Backend(R"({"rewrite": {"path": "get-user-data", "remove": ["data.userData.games"]}})");
   StartInLobby();
+  // A later record lists the slots again, but a lobby that is refreshed shows no new tiles.
+  Await(Resolve<core::IBackendUserDataManager>()->GetUserData());
+  ASSERT_FALSE(Resolve<core::ISessionStorage<core::UserDataDto>>()->Data()->games.games.empty());
   Referee referee(*this, true);
   referee.CheckNotStuck();
   EXPECT_EQ(referee.Tally().at("fresh starts from a lobby without slots"), 1);
-  EXPECT_FALSE(Resolve<core::ISessionStorage<core::UserDataDto>>()->Data()->games.games.empty());
 }
 
 TEST_F(Refereeing, LockedInputAndSpinsThatNeverSucceedAreBeingStuck) {

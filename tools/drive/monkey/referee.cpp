@@ -110,8 +110,8 @@ void Referee::CheckNotStuck() {
   };
   reachLobby();
   // User data that lists no slot, as a damaged reply at the start may, gives the coming-soon tile alone and nothing
-  // to spin; a player starts the game again.
-  if (StoredUser(driver)->games.games.empty()) {
+  // to spin, until the lobby is built again; a player starts the game again.
+  if (driver.FindAll("@LobbyMachineButtonView").size() == 1) {
     driver.Quit();
     OnRestart();
     ++tally["fresh starts from a lobby without slots"];
