@@ -18,15 +18,15 @@ Task<> EntranceViewManager::OnClickHandler() {
   const CancellationToken token = GetToken();
   if (token.IsCancelled()) co_return;
   ScopeExit lock = overlayLockUIPopupViewManager->LockUIScoped(token);
+  // A popup that fails to open, or a refresh that fails, ends only this tap's flow; the button stays as it was.
   try {
     co_await OpenPopup(token);
+    lock.Run();
+    co_await WaitForClose();
+    if (!token.IsCancelled()) co_await RefreshButton();
   } catch (const std::exception& error) {
-    appDebugProvider->LogError(error.what());  // a popup that fails to open ends only this tap's flow
-    co_return;
+    appDebugProvider->LogError(error.what());
   }
-  lock.Run();
-  co_await WaitForClose();
-  if (!token.IsCancelled()) co_await RefreshButton();
 }
 
 }  // namespace core

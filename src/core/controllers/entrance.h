@@ -20,7 +20,7 @@ class EntranceView : public Component {
 };
 
 /// Serves one entrance until its requester's token is cancelled. The input is locked from a tap until the popup opens,
-/// or fails to, which is logged.
+/// or fails to. A popup or a refresh that fails is logged, and leaves the button as it was.
 class EntranceViewManager : public ViewManagerBase {
  public:
   void Inject(Ref<IOverlayLockUIPopupViewManager> inputLocker, Ref<ISceneObjectHelper> objects,

@@ -48,17 +48,13 @@ Task<Handle<Node>> PuzzleButtonViewManager::GetButton(CancellationToken requestT
   co_return &view->GetNode();
 }
 
-/// The end and the pictures may have changed while the board was open. If they fail, the button stays as it was.
+/// The end and the pictures may have changed while the board was open.
 Task<> PuzzleButtonViewManager::RefreshButton() {
   const CancellationToken token = GetToken();
-  try {
-    const PuzzleButtonEntity loaded = co_await LoadEntity(token);
-    if (token.IsCancelled() || !view) co_return;
-    entity = loaded;
-    view->SetViewEntity(entity);
-  } catch (const std::exception& error) {
-    appDebugProvider->LogError(error.what());
-  }
+  const PuzzleButtonEntity loaded = co_await LoadEntity(token);
+  if (token.IsCancelled() || !view) co_return;
+  entity = loaded;
+  view->SetViewEntity(entity);
 }
 
 Task<PuzzleButtonEntity> PuzzleButtonViewManager::LoadEntity(CancellationToken token) {

@@ -107,9 +107,8 @@ class BoardEntryViewManager : public EntranceViewManager {
 
 class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMinigameButtonViewManager {
  public:
-  PuzzleButtonViewManager(Ref<IPuzzleButtonLoader> viewLoader, Ref<IMinigamesService> service,
-                          Ref<IAppDebugProvider> appDebugProvider)
-      : viewLoader(std::move(viewLoader)), service(std::move(service)), appDebugProvider(std::move(appDebugProvider)) {}
+  PuzzleButtonViewManager(Ref<IPuzzleButtonLoader> viewLoader, Ref<IMinigamesService> service)
+      : viewLoader(std::move(viewLoader)), service(std::move(service)) {}
 
   Task<Handle<Node>> GetButton(CancellationToken token) override;
 
@@ -120,7 +119,6 @@ class PuzzleButtonViewManager final : public BoardEntryViewManager, public IMini
 
   Ref<IPuzzleButtonLoader> viewLoader;
   Ref<IMinigamesService> service;
-  Ref<IAppDebugProvider> appDebugProvider;
   Handle<PuzzlesButtonView> view;
   PuzzleButtonEntity entity;
 };
